@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstddef>
+#include <iterator>
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+namespace qv {
+
+// A list of record pointers that only refers: destroying it forgets the pointers. Keeps the
+// order of insertion; a position is an iterator that stays valid until its entry is removed.
+template <class T> class CRefList {
+public:
+    using Container = std::list<T*>;
+    using iterator = typename Container::iterator;
+    using const_iterator = typename Container::const_iterator;
+
+    CRefList() = default;
+    CRefList(std::initializer_list<T*> items) : Items(items) {}
+
+    void AddHead(T* item) { Items.push_front(item); }
+    void AddTail(T* item) { Items.push_back(item); }
+    iterator InsertBefore(iterator position, T* item) { return Items.insert(position, item); }
+    iterator RemoveAt(iterator position) { return Items.erase(position); }
+    // Removes the first entry that is item; false when there is none.
+    bool Remove(const T* item) {
+        auto it = Find(item);
+        if (it == Items.end()) {
+            return false;
+        }
+        Items.erase(it);
+        return true;
+    }
+    // Removes every entry that is item.
+    void RemoveEvery(const T* item) { Items.remove(const_cast<T*>(item)); }
+    void RemoveAll() { Items.clear(); }
+
+    [[nodiscard]] iterator Find(const T* item) {
+        for (auto it = Items.begin(); it != Items.end(); ++it) {
+            if (*it == item) {
+                return it;
+            }
+        }
+        return Items.end();
+    }
+    [[nodiscard]] bool Contains(const T* item) const {
+        for (const T* entry : Items) {
+            if (entry == item) {
+                return true;
+            }
+        }
+        return false;
+    }
+    [[nodiscard]] std::size_t GetCount() const { return Items.size(); }
+    [[nodiscard]] bool IsEmpty() const { return Items.empty(); }
+    [[nodiscard]] T* GetHead() const { return Items.empty() ? nullptr : Items.front(); }
+    [[nodiscard]] T* GetTail() const { return Items.empty() ? nullptr : Items.back(); }
+
+    iterator begin() { return Items.begin(); }
+    iterator end() { return Items.end(); }
+    const_iterator begin() const { return Items.begin(); }
+    const_iterator end() const { return Items.end(); }
+    auto rbegin() { return Items.rbegin(); }
+    auto rend() { return Items.rend(); }
+    auto rbegin() const { return Items.rbegin(); }
+    auto rend() const { return Items.rend(); }
+
+    bool operator==(const CRefList& other) const { return Items == other.Items; }
+
+private:
+    Container Items;
+};
+
+// A list that owns its records: destroying it, or DeleteAll, destroys every record it holds.
+// Iteration yields plain pointers in insertion order. Looking up, detaching and destroying a
+// given record take constant time, so taking records out of large collections stays linear.
+template <class T> class COwningList {
+    using Container = std::list<std::unique_ptr<T>>;
+
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::bidirectional_iterator_tag;
+        using value_type = T*;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T* const*;
+        using reference = T*;
+
+        const_iterator() = default;
+        explicit const_iterator(typename Container::const_iterator it) : It(it) {}
+        T* operator*() const { return It->get(); }
+        const_iterator& operator++() {
+            ++It;
+            return *this;
+        }
+        const_iterator operator++(int) {
+            auto copy = *this;
+            ++It;
+            return copy;
+        }
+        const_iterator& operator--() {
+            --It;
+            return *this;
+        }
+        const_iterator operator--(int) {
+            auto copy = *this;
+            --It;
+            return copy;
+        }
+        bool operator==(const const_iterator& other) const { return It == other.It; }
+        bool operator!=(const const_iterator& other) const { return It != other.It; }
+
+    private:
+        friend class COwningList;
+        typename Container::const_iterator It;
+    };
+    using iterator = const_iterator;
+
+    COwningList() = default;
+    COwningList(const COwningList&) = delete;
+    COwningList& operator=(const COwningList&) = delete;
+    COwningList(COwningList&&) noexcept = default;
+    COwningList& operator=(COwningList&&) noexcept = default;
+    ~COwningList() = default;
+
+    // Takes ownership and appends; returns the record.
+    T* AddTail(std::unique_ptr<T> item) {
+        T* raw = item.get();
+        Items.push_back(std::move(item));
+        Index[raw] = std::prev(Items.end());
+        return raw;
+    }
+    T* AddHead(std::unique_ptr<T> item) {
+        T* raw = item.get();
+        Items.push_front(std::move(item));
+        Index[raw] = Items.begin();
+        return raw;
+    }
+    T* InsertBefore(const_iterator position, std::unique_ptr<T> item) {
+        T* raw = item.get();
+        Index[raw] = Items.insert(position.It, std::move(item));
+        return raw;
+    }
+
+    // Takes a record out of the list without destroying it; null when the list does not hold it.
+    std::unique_ptr<T> Detach(const T* item) {
+        auto found = Index.find(const_cast<T*>(item));
+        if (found == Index.end()) {
+            return nullptr;
+        }
+        std::unique_ptr<T> owned = std::move(*found->second);
+        Items.erase(found->second);
+        Index.erase(found);
+        return owned;
+    }
+    // Removes and destroys a record; false when the list does not hold it.
+    bool Destroy(const T* item) { return Detach(item) != nullptr; }
+    void DeleteAll() {
+        Index.clear();
+        Items.clear();
+    }
+
+    [[nodiscard]] bool Contains(const T* item) const {
+        return Index.contains(const_cast<T*>(item));
+    }
+    [[nodiscard]] const_iterator Find(const T* item) const {
+        auto found = Index.find(const_cast<T*>(item));
+        return found == Index.end() ? end() : const_iterator(found->second);
+    }
+    [[nodiscard]] std::size_t GetCount() const { return Items.size(); }
+    [[nodiscard]] bool IsEmpty() const { return Items.empty(); }
+    [[nodiscard]] T* GetHead() const { return Items.empty() ? nullptr : Items.front().get(); }
+    [[nodiscard]] T* GetTail() const { return Items.empty() ? nullptr : Items.back().get(); }
+
+    const_iterator begin() const { return const_iterator(Items.cbegin()); }
+    const_iterator end() const { return const_iterator(Items.cend()); }
+    auto rbegin() const { return std::reverse_iterator<const_iterator>(end()); }
+    auto rend() const { return std::reverse_iterator<const_iterator>(begin()); }
+
+private:
+    Container Items;
+    std::unordered_map<T*, typename Container::iterator> Index;
+};
+
+} // namespace qv

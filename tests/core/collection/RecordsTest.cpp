@@ -1,0 +1,153 @@
+#include "core/collection/Hyperlink.h"
+#include "core/collection/Keyword.h"
+#include "core/collection/Selection.h"
+#include "core/collection/TextCompare.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+namespace qv {
+namespace {
+
+class RecordsTest : public ::testing::Test {
+protected:
+    CFixedClock Clock{5000};
+    CScopedClock Installed{Clock};
+};
+
+TEST_F(RecordsTest, SettersStampCreationForNewAndModificationOnlyForChanges) {
+    CHyperlink link;
+    link.SetName("Spade", true);
+    link.SetAddress("http://spade.example", true);
+    link.SetDescription("", true);
+    link.SetRating(2, true);
+    EXPECT_EQ(link.CreationDate, 5000);
+    EXPECT_EQ(link.ModificationDate, 0);
+
+    Clock.Set(6000);
+    link.SetName("Spade", false);
+    link.SetAddress("http://spade.example", false);
+    link.SetDescription("", false);
+    link.SetRating(2, false);
+    EXPECT_EQ(link.ModificationDate, 0) << "unchanged values leave the dates alone";
+
+    link.SetName("spade", false);
+    EXPECT_EQ(link.ModificationDate, 6000) << "a change of case is a change";
+    EXPECT_EQ(link.CreationDate, 5000);
+}
+
+TEST_F(RecordsTest, CallsRecycleBinAndImport) {
+    CHyperlink link;
+    link.ModificationDate = 42;
+    link.RecordCall();
+    EXPECT_EQ(link.NumberOfCalls, 1);
+    EXPECT_EQ(link.LastCalledDate, 5000);
+    EXPECT_EQ(link.ModificationDate, 42);
+
+    link.SetInRecycleBin(true);
+    EXPECT_TRUE(link.InRecycleBin);
+    EXPECT_EQ(link.DeletedDate, 5000);
+    link.SetInRecycleBin(false);
+    EXPECT_EQ(link.DeletedDate, 0);
+
+    link.InitImported();
+    EXPECT_TRUE(link.Imported);
+    EXPECT_EQ(link.CreationDate, 5000);
+    EXPECT_EQ(link.ModificationDate, 0);
+    EXPECT_EQ(link.LastCalledDate, 0);
+    EXPECT_EQ(link.NumberOfCalls, 0);
+}
+
+TEST_F(RecordsTest, DescendantsAndPaths) {
+    CKeyword a, b, c;
+    b.Parent = &a;
+    c.Parent = &b;
+    EXPECT_FALSE(a.IsDescendantOf(&a));
+    EXPECT_TRUE(c.IsDescendantOf(&a));
+    EXPECT_FALSE(a.IsDescendantOf(&c));
+    CKeywordList path;
+    c.GetPath(path);
+    EXPECT_EQ(path, (CKeywordList{&a, &b, &c}));
+}
+
+TEST_F(RecordsTest, SelectionEqualityValidityAndForgetting) {
+    CKeyword k;
+    CHyperlink l;
+    CSelection a;
+    a.Reset();
+    CSelection b = a;
+    b.Hyperlinks.AddTail(&l);
+    b.FocusHyperlink = &l;
+    b.KeywordScrollPos = {3, 4};
+    EXPECT_TRUE(a.Equals(b)) << "links and scroll positions do not count";
+    b.SearchText = "x";
+    EXPECT_FALSE(a.Equals(b));
+
+    CSelection fresh;
+    EXPECT_FALSE(fresh.IsValid()) << "alphabetical without a letter";
+    fresh.Search = true;
+    EXPECT_FALSE(fresh.IsValid()) << "search without a term";
+    fresh.SearchText = "garden";
+    EXPECT_TRUE(fresh.IsValid());
+
+    CSelection one;
+    one.Hierarchical = true;
+    one.Keywords.AddTail(&k);
+    one.Hyperlinks.AddTail(&l);
+    one.FocusHyperlink = &l;
+    one.ForgetHyperlink(&l);
+    EXPECT_TRUE(one.Hyperlinks.IsEmpty());
+    EXPECT_EQ(one.FocusHyperlink, nullptr);
+    one.ForgetKeyword(&k);
+    EXPECT_TRUE(one.Hierarchical);
+    EXPECT_TRUE(one.RootSelected) << "forgetting the only category resets to the root";
+}
+
+TEST(OwningListTest, DetachKeepsOrderAndDestroysOnClear) {
+    COwningKeywordList list;
+    CKeyword* a = list.AddTail(std::make_unique<CKeyword>());
+    CKeyword* b = list.AddTail(std::make_unique<CKeyword>());
+    CKeyword* c = list.AddTail(std::make_unique<CKeyword>());
+    std::unique_ptr<CKeyword> taken = list.Detach(b);
+    ASSERT_EQ(taken.get(), b);
+    EXPECT_FALSE(list.Contains(b));
+    std::vector<CKeyword*> order(list.begin(), list.end());
+    EXPECT_EQ(order, (std::vector<CKeyword*>{a, c}));
+    EXPECT_EQ(list.Detach(b), nullptr);
+    list.InsertBefore(list.Find(c), std::move(taken));
+    order.assign(list.begin(), list.end());
+    EXPECT_EQ(order, (std::vector<CKeyword*>{a, b, c}));
+}
+
+struct CompareCase {
+    const char* Locale;
+    const char* A;
+    const char* B;
+    int NoCase;
+    int Collate;
+};
+
+TEST(TextCompareTest, ThreeRules) {
+    const CompareCase cases[] = {
+        {"C.UTF-8", "garden", "GARDEN", 0, 0},
+        {"C.UTF-8", "apple", "Banana", -1, -1},
+        {"C.UTF-8", "Äpfel", "äPFEL", 0, 0},
+        {"C.UTF-8", "ab", "abc", -1, -1},
+        {"de_DE.UTF-8", "Äpfel", "Birnen", 1, -1}, // collation puts Ä with A
+        {"de_DE.UTF-8", "a-b", "ab", -1, -1},
+    };
+    for (const auto& c : cases) {
+        if (std::setlocale(LC_ALL, c.Locale) == nullptr) {
+            ADD_FAILURE() << "locale " << c.Locale << " is not installed";
+            continue;
+        }
+        EXPECT_EQ(CompareNoCase(c.A, c.B), c.NoCase) << c.Locale << " " << c.A << " " << c.B;
+        EXPECT_EQ(CompareCollate(c.A, c.B), c.Collate) << c.Locale << " " << c.A << " " << c.B;
+    }
+    EXPECT_NE(CompareExact("Garden", "garden"), 0);
+    std::setlocale(LC_ALL, "C");
+}
+
+} // namespace
+} // namespace qv

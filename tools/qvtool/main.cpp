@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::fprintf(stderr, "usage: qvtool COMMAND FILE\n");
+    return 2;
+}
