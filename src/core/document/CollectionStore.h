@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/collection/Collection.h"
+#include "core/collection/Selection.h"
+#include "core/platform/Prompts.h"
+
+#include <string>
+
+namespace qv {
+
+enum class ELoadOutcome {
+    Loaded,    // the collection (possibly empty) is in place
+    Abandoned, // the user declined to go on with an unreadable file
+    Failed     // the file is damaged or cannot be read; Error says why
+};
+
+struct CLoadResult {
+    ELoadOutcome Outcome = ELoadOutcome::Failed;
+    std::string Error;
+};
+
+struct CSaveResult {
+    bool Ok = false;
+    std::string Error;
+    explicit operator bool() const { return Ok; }
+};
+
+// The one collection file in the program folder and the left-over file an interrupted save
+// can leave beside it. Saving never writes the collection file in place: a crash at any moment
+// leaves the old or the new complete collection on disk, and Repair sorts out the rest.
+class CCollectionStore {
+public:
+    explicit CCollectionStore(std::string folder);
+
+    [[nodiscard]] const std::string& MainPath() const { return Main; }
+    [[nodiscard]] const std::string& NewPath() const { return New; }
+
+    // At start: a left-over new file is dropped when the collection file exists, and takes
+    // its place when it does not.
+    void Repair(CPrompts& prompts);
+
+    // Loads the collection file into `into`. The file is decoded into a temporary collection
+    // that replaces `into` only on success, so a failed load leaves what was there. A missing
+    // file starts an empty collection and writes it.
+    [[nodiscard]] CLoadResult Load(CCollection& into, CPrompts& prompts);
+
+    // Writes the whole collection to the new file, flushes it and renames it over the
+    // collection file. On failure the old file and the collection stay as they were.
+    [[nodiscard]] CSaveResult Save(const CCollection& collection);
+
+private:
+    std::string Folder;
+    std::string Main;
+    std::string New;
+};
+
+// After a load: the current selection becomes a copy of the start-up selection without links
+// and scrolled to the top; when that is not a valid selection both are reset.
+void ApplyStartupSelection(CCollection& collection, CSelection& current);
+
+// At closing: unless the start-up selection is fixed, it becomes the current one. Returns
+// whether the caller must save.
+[[nodiscard]] bool StoreStartupSelectionOnClose(CCollection& collection, const CSelection& current);
+
+} // namespace qv
