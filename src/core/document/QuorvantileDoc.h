@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -17,8 +18,9 @@ namespace qv {
 class CProfile;
 class CPrompts;
 class CCollectionStore;
-class CDisplaySettings;
-class CSearchSettings;
+struct CDisplaySettings;
+struct CSearchSettings;
+class CLetterTable;
 class CDocumentIndex;
 struct CLoadResult;
 
@@ -243,6 +245,8 @@ public:
     [[nodiscard]] const CDisplaySettings& DisplaySettings() const { return *Display; }
     [[nodiscard]] const CSearchSettings& SearchSettings() const { return *Search; }
     [[nodiscard]] int RecycleBinLifespan() const { return Lifespan; }
+    // Built once, by the locale set at start.
+    [[nodiscard]] const CLetterTable& LetterTable() const { return *Letters; }
     // OK of the Settings sheet: stores and saves everything; takeCurrentSelection when "Set
     // current selection" was pressed while "Start with:" is chosen. Hint 12 only when the
     // display settings changed.
@@ -260,11 +264,13 @@ public:
 
 private:
     void Changed(bool save);
-    void ForgetKeywordInHolders(const CKeyword* keyword);
-    void DestroyDeletedHyperlink(const CHyperlink* link);
-    void DestroyDeletedKeyword(const CKeyword* keyword);
-    void RestoreBranch(CKeyword* keyword);
-    CKeyword* CopyBranchToRecycleBin(CKeyword* source, CKeyword* copyParent, CKeywordList& removed);
+    void DestroyKeywords(const CKeywordList& keywords, bool inRecycleBin);
+    // Destroys the Recycle Bin branches below tops (and tops themselves when withTops) and the
+    // given Recycle Bin links, forgetting all of them.
+    void PurgeDeletedBranches(const std::vector<CKeyword*>& tops,
+                              const std::vector<CHyperlink*>& loneLinks, bool withTops);
+    void ForgetKeywords(const std::unordered_set<const CKeyword*>& keywords);
+    void ForgetHyperlinks(const std::unordered_set<const CHyperlink*>& links);
     void AfterSelectionChange(CDocumentView* sender, const CSelection& previous, bool record,
                               EHint hint);
 
@@ -291,9 +297,11 @@ private:
     bool DropRecycleBin = false;
 
     std::vector<CDocumentView*> Views;
+    int Delivering = 0; // nesting depth of UpdateAllViews
 
     std::unique_ptr<CDisplaySettings> Display;
     std::unique_ptr<CSearchSettings> Search;
+    std::unique_ptr<CLetterTable> Letters;
     int Lifespan = 30;
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <unordered_set>
 
 namespace qv {
 
@@ -28,6 +29,7 @@ public:
     // this leaves, so Back never lands twice on the same state.
     void ForgetKeyword(const CKeyword* keyword);
     void ForgetHyperlink(const CHyperlink* link);
+    void ForgetHyperlinks(const std::unordered_set<const CHyperlink*>& links);
     // Drops the top of each stack when it equals selection.
     void DropTopsEqualTo(const CSelection& selection);
 

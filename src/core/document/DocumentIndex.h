@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/collection/Hyperlink.h"
+#include "core/collection/Keyword.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace qv {
+
+// The look-ups of the document, answered without scanning the whole collection: similar links
+// by folded name and by trimmed, folded address; live children by parent and folded name;
+// live categories by exact name and by synonym (name paths). Every answer is exactly the one
+// the plain scan gives, in list order: candidates come from the buckets, are checked against
+// the real rule and sorted by the order in which they entered the live list.
+//
+// The document tells the index about every live record that comes, goes or changes a field a
+// bucket depends on (link name and address; category name, synonyms and parent).
+class CDocumentIndex {
+public:
+    void Clear();
+
+    void AddHyperlink(CHyperlink* link);
+    void RemoveHyperlink(const CHyperlink* link);
+    void UpdateHyperlink(const CHyperlink* link);
+    void AddKeyword(CKeyword* keyword);
+    void RemoveKeyword(const CKeyword* keyword);
+    void UpdateKeyword(const CKeyword* keyword);
+
+    void FindSimilarLinks(const std::string& name, const std::string& address,
+                          CHyperlinkList& out) const;
+    [[nodiscard]] CKeyword* FindChildKeyword(const CKeyword* parent, const std::string& name) const;
+    // Live categories, in list order, whose own name is one of names or that have names[0] as
+    // a synonym.
+    [[nodiscard]] std::vector<CKeyword*>
+    KeywordsNamedBy(const std::vector<std::string>& names) const;
+
+    // Whether a record is indexed, and under the keys its fields give now.
+    [[nodiscard]] bool IsCurrent(const CHyperlink* link) const;
+    [[nodiscard]] bool IsCurrent(const CKeyword* keyword) const;
+    [[nodiscard]] std::size_t HyperlinkCount() const { return Links.size(); }
+    [[nodiscard]] std::size_t KeywordCount() const { return Categories.size(); }
+
+    // The key under which texts equal without regard to case meet.
+    [[nodiscard]] static std::string Fold(const std::string& text);
+
+private:
+    template <class T> using Buckets = std::unordered_map<std::string, std::vector<T*>>;
+
+    struct CLinkEntry {
+        std::uint64_t Order = 0;
+        std::string NameKey;
+        std::string AddressKey;
+    };
+    struct CKeywordEntry {
+        std::uint64_t Order = 0;
+        std::string ChildKey; // parent and folded name
+        std::string Name;
+        std::vector<std::string> Synonyms;
+    };
+
+    [[nodiscard]] static std::string ChildKey(const CKeyword* parent, const std::string& name);
+    void Unbucket(const CHyperlink* link, const CLinkEntry& entry);
+    void Unbucket(const CKeyword* keyword, const CKeywordEntry& entry);
+    void Bucket(CHyperlink* link, const CLinkEntry& entry);
+    void Bucket(CKeyword* keyword, const CKeywordEntry& entry);
+
+    std::uint64_t NextOrder = 0;
+    std::unordered_map<const CHyperlink*, CLinkEntry> Links;
+    Buckets<CHyperlink> LinksByName;
+    Buckets<CHyperlink> LinksByAddress;
+    std::unordered_map<const CKeyword*, CKeywordEntry> Categories;
+    Buckets<CKeyword> ChildrenByName;
+    Buckets<CKeyword> KeywordsByName;
+    Buckets<CKeyword> KeywordsBySynonym;
+};
+
+} // namespace qv

@@ -1,0 +1,893 @@
+#include "core/document/QuorvantileDoc.h"
+
+#include "core/collection/DisplaySettings.h"
+#include "core/collection/LetterTable.h"
+#include "core/collection/RecycleBinSettings.h"
+#include "core/collection/SearchSettings.h"
+#include "core/document/BranchMap.h"
+#include "core/document/CollectionStore.h"
+#include "core/document/DocumentIndex.h"
+#include "core/document/Forgetting.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Profile.h"
+#include "core/platform/Prompts.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace qv {
+
+namespace {
+
+constexpr Time SecondsPerDay = 86400;
+
+} // namespace
+
+CQuorvantileDoc::CQuorvantileDoc(CProfile& profile, CPrompts& prompts, CCollectionStore* store)
+    : Profile(profile), Prompter(prompts), Store(store), Index(std::make_unique<CDocumentIndex>()),
+      Display(std::make_unique<CDisplaySettings>()), Search(std::make_unique<CSearchSettings>()),
+      Letters(std::make_unique<CLetterTable>()) {
+    Display->Load(Profile);
+    Search->Load(Profile);
+    Lifespan = LoadRecycleBinLifespan(Profile);
+    BuildLetterTable(*Letters);
+}
+
+CQuorvantileDoc::~CQuorvantileDoc() = default;
+
+// ---- loading, saving, closing ----
+
+CLoadResult CQuorvantileDoc::OnOpenDocument() {
+    if (Store == nullptr) {
+        return {ELoadOutcome::Failed, "There is no collection file to open."};
+    }
+    Store->Repair(Prompter);
+    CLoadResult result = Store->Load(Data, Prompter);
+    if (result.Outcome != ELoadOutcome::Loaded) {
+        return result;
+    }
+    PathName = Store->MainPath();
+    // Everything that pointed into the previous collection goes.
+    SelectionHistory.Clear();
+    PendingSel = CSelection();
+    Pending = PendingStale = false;
+    ClipKeyword = nullptr;
+    ClipKeywordCut = ClipHyperlinksCut = false;
+    ClipHyperlinks.RemoveAll();
+    ClipSelection = CSelection();
+    DropKeywords.RemoveAll();
+    DropRecycleBin = false;
+    Index->Clear();
+    for (CKeyword* keyword : Data.Keywords) {
+        Index->AddKeyword(keyword);
+    }
+    for (CHyperlink* link : Data.Hyperlinks) {
+        Index->AddHyperlink(link);
+    }
+    ApplyStartupSelection(Data, Current);
+    return result;
+}
+
+bool CQuorvantileDoc::SaveCollection() {
+    if (Store == nullptr || PathName.empty()) {
+        return false;
+    }
+    const CSaveResult result = Store->Save(Data);
+    if (!result) {
+        CMessage message;
+        message.Text = "The links could not be saved to the file '" + PathName +
+                       "': " + result.Error +
+                       "\n\nThe collection stays as it is in the program; the next change "
+                       "tries to save it again.";
+        message.Buttons = EButtons::Ok;
+        message.Icon = EIcon::Warning;
+        Prompter.ShowMessage(message);
+    }
+    return result.Ok;
+}
+
+void CQuorvantileDoc::OnCloseDocument() {
+    if (StoreStartupSelectionOnClose(Data, Current)) {
+        SaveCollection();
+    }
+}
+
+void CQuorvantileDoc::Changed(bool save) {
+    if (save) {
+        SaveCollection();
+    }
+}
+
+// ---- adding and sending to the Recycle Bin ----
+
+CKeyword* CQuorvantileDoc::AddKeyword(std::unique_ptr<CKeyword> keyword, bool save) {
+    CKeyword* added = Data.Keywords.AddTail(std::move(keyword));
+    Index->AddKeyword(added);
+    Changed(save);
+    return added;
+}
+
+CKeyword* CQuorvantileDoc::AddDeletedKeyword(std::unique_ptr<CKeyword> keyword, bool save) {
+    keyword->SetInRecycleBin(true);
+    CKeyword* added = Data.DeletedKeywords.AddTail(std::move(keyword));
+    Changed(save);
+    return added;
+}
+
+CHyperlink* CQuorvantileDoc::AddHyperlink(std::unique_ptr<CHyperlink> link, bool save) {
+    CHyperlink* added = Data.Hyperlinks.AddTail(std::move(link));
+    Index->AddHyperlink(added);
+    Changed(save);
+    return added;
+}
+
+CHyperlink* CQuorvantileDoc::AddDeletedHyperlink(std::unique_ptr<CHyperlink> link, bool save) {
+    link->SetInRecycleBin(true);
+    CHyperlink* added = Data.DeletedHyperlinks.AddTail(std::move(link));
+    Changed(save);
+    return added;
+}
+
+std::unique_ptr<CHyperlink> CQuorvantileDoc::DetachHyperlink(CHyperlink* link) {
+    std::unique_ptr<CHyperlink> owned = Data.Hyperlinks.Detach(link);
+    if (owned != nullptr) {
+        Index->RemoveHyperlink(link);
+    } else {
+        owned = Data.DeletedHyperlinks.Detach(link);
+    }
+    if (owned != nullptr) {
+        ForgetHyperlinkEverywhere(link);
+    }
+    return owned;
+}
+
+void CQuorvantileDoc::DeleteHyperlink(CHyperlink* link, bool save) {
+    if (Data.DeletedHyperlinks.Destroy(link)) {
+        // Only the address is left; the forgetting below compares, never follows it.
+        ForgetHyperlinkEverywhere(link);
+    } else if (std::unique_ptr<CHyperlink> owned = Data.Hyperlinks.Detach(link)) {
+        Index->RemoveHyperlink(link);
+        owned->Keyword = nullptr;
+        owned->SetInRecycleBin(true);
+        Data.DeletedHyperlinks.AddTail(std::move(owned));
+        ForgetHyperlinkEverywhere(link);
+    } else {
+        return;
+    }
+    Changed(save);
+}
+
+CKeyword* CQuorvantileDoc::TransferKeywordToRecycleBin(CKeyword* keyword, bool save) {
+    if (!Data.Keywords.Contains(keyword)) {
+        return nullptr;
+    }
+    const CBranchMap live(Data.Keywords, Data.Hyperlinks);
+    std::unordered_map<const CKeyword*, std::unique_ptr<CKeyword>> copies;
+    CKeywordList removed;
+    CKeyword* top = nullptr;
+    // Children are copied before the links of their parent move, and every copy enters the
+    // Recycle Bin after its own content: the top entry comes last.
+    live.Walk(
+        keyword,
+        [&](CKeyword* source) {
+            auto copy = std::make_unique<CKeyword>();
+            copy->CopyFrom(*source);
+            copy->Parent = source == keyword ? nullptr : copies.at(source->Parent).get();
+            copies.emplace(source, std::move(copy));
+        },
+        [&](CKeyword* source) {
+            CKeyword* copy = copies.at(source).get();
+            for (CHyperlink* link : live.LinksOf(source)) {
+                std::unique_ptr<CHyperlink> owned = DetachHyperlink(link);
+                owned->Keyword = copy;
+                AddDeletedHyperlink(std::move(owned), false);
+            }
+            // The record stays owned by the map until the Recycle Bin takes it; the map entry
+            // keeps the key so the copies of children still find their parent.
+            CKeyword* added = AddDeletedKeyword(std::move(copies.at(source)), false);
+            if (source == keyword) {
+                top = added;
+            }
+            removed.AddTail(source);
+        });
+    DeleteKeywords(removed, false);
+    Changed(save);
+    return top;
+}
+
+// ---- removing categories ----
+
+void CQuorvantileDoc::DeleteKeyword(CKeyword* keyword, bool save) {
+    DeleteKeywords(CKeywordList{keyword}, save);
+}
+
+void CQuorvantileDoc::DeleteKeywords(const CKeywordList& keywords, bool save) {
+    DestroyKeywords(keywords, false);
+    Changed(save);
+}
+
+void CQuorvantileDoc::DeleteDeletedKeyword(CKeyword* keyword, bool save) {
+    DeleteDeletedKeywords(CKeywordList{keyword}, save);
+}
+
+void CQuorvantileDoc::DeleteDeletedKeywords(const CKeywordList& keywords, bool save) {
+    DestroyKeywords(keywords, true);
+    Changed(save);
+}
+
+void CQuorvantileDoc::DestroyKeywords(const CKeywordList& keywords, bool inRecycleBin) {
+    COwningKeywordList& owner = inRecycleBin ? Data.DeletedKeywords : Data.Keywords;
+    COwningHyperlinkList& links = inRecycleBin ? Data.DeletedHyperlinks : Data.Hyperlinks;
+    std::unordered_set<const CKeyword*> doomed;
+    for (CKeyword* keyword : keywords) {
+        if (owner.Contains(keyword)) {
+            doomed.insert(keyword);
+        }
+    }
+    if (doomed.empty()) {
+        return;
+    }
+    // What still hangs under a destroyed category moves up to the top.
+    for (CKeyword* keyword : owner) {
+        if (!doomed.contains(keyword) && doomed.contains(keyword->Parent)) {
+            keyword->Parent = nullptr;
+            Index->UpdateKeyword(keyword);
+        }
+    }
+    for (CHyperlink* link : links) {
+        if (doomed.contains(link->Keyword)) {
+            link->Keyword = nullptr;
+        }
+    }
+    for (const CKeyword* keyword : doomed) {
+        Index->RemoveKeyword(keyword);
+        owner.Destroy(keyword);
+    }
+    ForgetKeywords(doomed);
+}
+
+void CQuorvantileDoc::PurgeDeletedKeywordContents(CKeyword* keyword, bool save) {
+    if (!Data.DeletedKeywords.Contains(keyword)) {
+        return;
+    }
+    PurgeDeletedBranches({keyword}, {}, false);
+    Changed(save);
+}
+
+void CQuorvantileDoc::PurgeDeletedBranches(const std::vector<CKeyword*>& tops,
+                                           const std::vector<CHyperlink*>& loneLinks,
+                                           bool withTops) {
+    const CBranchMap bin(Data.DeletedKeywords, Data.DeletedHyperlinks);
+    std::unordered_set<const CKeyword*> keywords;
+    std::unordered_set<const CHyperlink*> links(loneLinks.begin(), loneLinks.end());
+    for (CKeyword* top : tops) {
+        for (CKeyword* keyword : bin.Branch(top)) {
+            if (keyword != top || withTops) {
+                keywords.insert(keyword);
+            }
+            for (CHyperlink* link : bin.LinksOf(keyword)) {
+                links.insert(link);
+            }
+        }
+    }
+    for (const CHyperlink* link : links) {
+        Data.DeletedHyperlinks.Destroy(link);
+    }
+    for (const CKeyword* keyword : keywords) {
+        Data.DeletedKeywords.Destroy(keyword);
+    }
+    ForgetHyperlinks(links);
+    ForgetKeywords(keywords);
+}
+
+// ---- restoring ----
+
+void CQuorvantileDoc::RestoreHyperlink(CHyperlink* link, bool save) {
+    std::unique_ptr<CHyperlink> owned = Data.DeletedHyperlinks.Detach(link);
+    if (owned == nullptr) {
+        return;
+    }
+    owned->Keyword = nullptr;
+    owned->SetInRecycleBin(false);
+    Index->AddHyperlink(Data.Hyperlinks.AddTail(std::move(owned)));
+    ForgetHyperlinkEverywhere(link);
+    Changed(save);
+}
+
+void CQuorvantileDoc::RestoreKeywordContents(CKeyword* keyword, bool save) {
+    if (!Data.DeletedKeywords.Contains(keyword)) {
+        return;
+    }
+    const CBranchMap bin(Data.DeletedKeywords, Data.DeletedHyperlinks);
+    std::unordered_set<const CKeyword*> keywords;
+    std::unordered_set<const CHyperlink*> links;
+    // A category's links come back before its subcategories, and every subcategory after its
+    // own content, the order in which the lists receive them.
+    bin.Walk(
+        keyword,
+        [&](CKeyword* category) {
+            for (CHyperlink* link : bin.LinksOf(category)) {
+                std::unique_ptr<CHyperlink> owned = Data.DeletedHyperlinks.Detach(link);
+                owned->SetInRecycleBin(false);
+                Index->AddHyperlink(Data.Hyperlinks.AddTail(std::move(owned)));
+                links.insert(link);
+            }
+        },
+        [&](CKeyword* category) {
+            if (category == keyword) {
+                return;
+            }
+            std::unique_ptr<CKeyword> owned = Data.DeletedKeywords.Detach(category);
+            owned->SetInRecycleBin(false);
+            Index->AddKeyword(Data.Keywords.AddTail(std::move(owned)));
+            keywords.insert(category);
+        });
+    ForgetHyperlinks(links);
+    ForgetKeywords(keywords);
+    Changed(save);
+}
+
+void CQuorvantileDoc::RestoreKeyword(CKeyword* keyword, bool save) {
+    std::unique_ptr<CKeyword> owned = Data.DeletedKeywords.Detach(keyword);
+    if (owned == nullptr) {
+        return;
+    }
+    owned->Parent = nullptr;
+    owned->SetInRecycleBin(false);
+    Index->AddKeyword(Data.Keywords.AddTail(std::move(owned)));
+    ForgetKeywordEverywhere(keyword);
+    Changed(save);
+}
+
+// ---- changing records in place ----
+
+void CQuorvantileDoc::SetHyperlinkKeyword(CHyperlink* link, CKeyword* keyword) {
+    link->Keyword = keyword;
+}
+
+void CQuorvantileDoc::SetKeywordParent(CKeyword* keyword, CKeyword* parent) {
+    keyword->Parent = parent;
+    Index->UpdateKeyword(keyword);
+}
+
+void CQuorvantileDoc::RenameKeyword(CKeyword* keyword, const std::string& name) {
+    keyword->Name = name;
+    Index->UpdateKeyword(keyword);
+}
+
+void CQuorvantileDoc::HyperlinkChanged(const CHyperlink* link) {
+    Index->UpdateHyperlink(link);
+}
+
+void CQuorvantileDoc::KeywordChanged(const CKeyword* keyword) {
+    Index->UpdateKeyword(keyword);
+}
+
+// ---- consistency ----
+
+void CQuorvantileDoc::ForgetKeywordEverywhere(const CKeyword* keyword) {
+    ForgetKeywords({keyword});
+}
+
+void CQuorvantileDoc::ForgetHyperlinkEverywhere(const CHyperlink* link) {
+    ForgetHyperlinks({link});
+}
+
+void CQuorvantileDoc::ForgetKeywords(const std::unordered_set<const CKeyword*>& keywords) {
+    if (keywords.empty()) {
+        return;
+    }
+    if (keywords.contains(ClipKeyword)) {
+        ClipKeyword = nullptr;
+        ClipKeywordCut = false;
+    }
+    for (const CKeyword* keyword : keywords) {
+        SelectionHistory.ForgetKeyword(keyword);
+        Data.StartupSelection.ForgetKeyword(keyword);
+        ClipSelection.ForgetKeyword(keyword);
+        if (PendingSel.Keywords.Contains(keyword)) {
+            // The drag's starting point no longer exists; it must not enter the history, and
+            // it keeps no pointer to the destroyed record.
+            PendingStale = true;
+            PendingSel.Keywords.RemoveEvery(keyword);
+        }
+        DropKeywords.RemoveEvery(keyword);
+    }
+}
+
+void CQuorvantileDoc::ForgetHyperlinks(const std::unordered_set<const CHyperlink*>& links) {
+    if (links.empty()) {
+        return;
+    }
+    RemoveRecords(ClipHyperlinks, links);
+    if (ClipHyperlinks.IsEmpty()) {
+        ClipHyperlinksCut = false;
+    }
+    SelectionHistory.ForgetHyperlinks(links);
+    // Beyond the clipboard and the history, no selection keeps a pointer to a record that
+    // may be destroyed: a link left in the pending selection would enter the history at the
+    // end of the drag.
+    qv::ForgetHyperlinks(Data.StartupSelection, links);
+    qv::ForgetHyperlinks(PendingSel, links);
+    qv::ForgetHyperlinks(ClipSelection, links);
+    qv::ForgetHyperlinks(Current, links);
+}
+
+void CQuorvantileDoc::ForgetKeywordInCurrentSelection(const CKeyword* keyword) {
+    Current.ForgetKeyword(keyword);
+}
+
+void CQuorvantileDoc::ForgetHyperlinkInCurrentSelection(const CHyperlink* link) {
+    Current.ForgetHyperlink(link);
+}
+
+// ---- the Recycle Bin ----
+
+void CQuorvantileDoc::PurgeExpired(bool save) {
+    const Time threshold = Now() - static_cast<Time>(Lifespan) * SecondsPerDay;
+    std::vector<CKeyword*> tops;
+    for (CKeyword* keyword : Data.DeletedKeywords) {
+        if (keyword->Parent == nullptr && keyword->DeletedDate < threshold) {
+            tops.push_back(keyword);
+        }
+    }
+    std::vector<CHyperlink*> lone;
+    for (CHyperlink* link : Data.DeletedHyperlinks) {
+        if (link->Keyword == nullptr && link->DeletedDate < threshold) {
+            lone.push_back(link);
+        }
+    }
+    PurgeDeletedBranches(tops, lone, true);
+    Changed(save);
+}
+
+void CQuorvantileDoc::EmptyRecycleBin() {
+    std::unordered_set<const CHyperlink*> links;
+    for (CHyperlink* link : Data.DeletedHyperlinks) {
+        links.insert(link);
+    }
+    std::unordered_set<const CKeyword*> keywords;
+    for (CKeyword* keyword : Data.DeletedKeywords) {
+        keywords.insert(keyword);
+    }
+    Data.DeletedHyperlinks.DeleteAll();
+    ForgetHyperlinks(links);
+    Data.DeletedKeywords.DeleteAll();
+    ForgetKeywords(keywords);
+    SaveCollection();
+    UpdateAllViews(nullptr, EHint::RecycleBinEmptied);
+}
+
+// ---- clipboard and drop target ----
+
+void CQuorvantileDoc::SetClipboardKeyword(CKeyword* keyword, bool cut) {
+    ClipKeyword = keyword;
+    ClipKeywordCut = keyword != nullptr && cut;
+    ClipHyperlinks.RemoveAll();
+    ClipHyperlinksCut = false;
+    UpdateAllViews(nullptr, EHint::ClipboardChanged);
+}
+
+void CQuorvantileDoc::SetClipboardHyperlinks(const CHyperlinkList& links, bool cut) {
+    ClipHyperlinks = links;
+    ClipHyperlinksCut = cut && !links.IsEmpty();
+    if (ClipHyperlinksCut) {
+        ClipSelection = Current;
+    }
+    ClipKeyword = nullptr;
+    ClipKeywordCut = false;
+    UpdateAllViews(nullptr, EHint::ClipboardChanged);
+}
+
+void CQuorvantileDoc::ClearClipboard() {
+    ClipKeyword = nullptr;
+    ClipKeywordCut = false;
+    ClipHyperlinks.RemoveAll();
+    ClipHyperlinksCut = false;
+    UpdateAllViews(nullptr, EHint::ClipboardChanged);
+}
+
+void CQuorvantileDoc::CancelClipboard() {
+    if (ClipKeywordCut || ClipHyperlinksCut) {
+        ClearClipboard();
+    }
+}
+
+void CQuorvantileDoc::SetDropTarget(const CKeywordList& keywords, bool onRecycleBin) {
+    DropKeywords = keywords;
+    DropRecycleBin = onRecycleBin;
+}
+
+// ---- look-ups ----
+
+void CQuorvantileDoc::FindSimilarLinks(const std::string& name, const std::string& address,
+                                       CHyperlinkList& out) const {
+    Index->FindSimilarLinks(name, address, out);
+}
+
+CKeyword* CQuorvantileDoc::FindChildKeyword(const CKeyword* parent, const std::string& name) const {
+    return Index->FindChildKeyword(parent, name);
+}
+
+CKeyword* CQuorvantileDoc::GetSingleSelectedKeyword() const {
+    return Current.Keywords.GetCount() == 1 ? Current.Keywords.GetHead() : nullptr;
+}
+
+bool CQuorvantileDoc::MatchesNamePath(const CKeyword& keyword,
+                                      const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        bool found = false;
+        for (const CKeyword* walk = &keyword; walk != nullptr && !found; walk = walk->Parent) {
+            found = walk->Name == name ||
+                    (i == 0 && std::find(walk->Synonyms.begin(), walk->Synonyms.end(), name) !=
+                                   walk->Synonyms.end());
+            if (walk->Parent == &keyword) {
+                break;
+            }
+        }
+        if (!found) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CQuorvantileDoc::FindKeywordsByNamePath(const std::vector<std::string>& names,
+                                             CKeywordList& out) const {
+    out.RemoveAll();
+    if (names.empty()) {
+        return;
+    }
+    // The candidates are exactly the categories named by one of the strings (or having the
+    // first as a synonym), in list order.
+    for (CKeyword* keyword : Index->KeywordsNamedBy(names)) {
+        if (MatchesNamePath(*keyword, names)) {
+            out.AddTail(keyword);
+        }
+    }
+}
+
+void CQuorvantileDoc::MakeNamePath(const CKeyword& keyword, std::vector<std::string>& out) const {
+    out.clear();
+    CKeywordList matches;
+    for (const CKeyword* walk = &keyword; walk != nullptr; walk = walk->Parent) {
+        if (std::find(out.begin(), out.end(), walk->Name) != out.end() ||
+            (!out.empty() && std::find(walk->Synonyms.begin(), walk->Synonyms.end(), out.front()) !=
+                                 walk->Synonyms.end())) {
+            return;
+        }
+        out.push_back(walk->Name);
+        if (walk->Parent == nullptr) {
+            return;
+        }
+        FindKeywordsByNamePath(out, matches);
+        if (matches.GetCount() < 2) {
+            return;
+        }
+    }
+}
+
+// ---- views and hints ----
+
+void CQuorvantileDoc::AddView(CDocumentView& view) {
+    if (std::find(Views.begin(), Views.end(), &view) == Views.end()) {
+        Views.push_back(&view);
+    }
+}
+
+void CQuorvantileDoc::RemoveView(CDocumentView& view) {
+    // A view may go away while a hint is being delivered: its slot is emptied now and the
+    // list tidied once no delivery is running.
+    std::replace(Views.begin(), Views.end(), &view, static_cast<CDocumentView*>(nullptr));
+    if (Delivering == 0) {
+        std::erase(Views, nullptr);
+    }
+}
+
+void CQuorvantileDoc::UpdateAllViews(CDocumentView* sender, EHint hint, const CHintObject& object) {
+    ++Delivering;
+    // Views added during a delivery receive the next hint, not this one.
+    const std::size_t count = Views.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        CDocumentView* view = Views[i];
+        if (view != nullptr && view != sender) {
+            view->OnUpdate(sender, hint, object);
+        }
+    }
+    if (--Delivering == 0) {
+        std::erase(Views, nullptr);
+    }
+}
+
+// ---- selection ----
+
+void CQuorvantileDoc::AfterSelectionChange(CDocumentView* sender, const CSelection& previous,
+                                           bool record, EHint hint) {
+    if (record) {
+        RecordHistory(previous, Current);
+    }
+    UpdateAllViews(sender, hint);
+}
+
+void CQuorvantileDoc::SetMode(CDocumentView* sender, bool hierarchical, char letter, bool record) {
+    const CSelection previous = Current;
+    Current.Hierarchical = hierarchical;
+    Current.Letter = letter;
+    Current.RootSelected = Current.RecycleBin = Current.Search = false;
+    Current.SearchText.clear();
+    Current.Keywords.RemoveAll();
+    Current.Names.clear();
+    AfterSelectionChange(sender, previous, record, EHint::ModeChanged);
+}
+
+void CQuorvantileDoc::SelectKeyword(CDocumentView* sender, CKeyword* keyword, bool root,
+                                    bool recycleBin, bool record) {
+    const CSelection previous = Current;
+    if (Current.Hierarchical) {
+        Current.Keywords.RemoveAll();
+        if (keyword != nullptr) {
+            Current.Keywords.AddTail(keyword);
+        }
+        Current.Names.clear();
+        Current.Search = false;
+        Current.SearchText.clear();
+        Current.RootSelected = root;
+        Current.RecycleBin = recycleBin;
+    }
+    AfterSelectionChange(sender, previous, record, EHint::KeywordSelectionChanged);
+}
+
+void CQuorvantileDoc::SelectNames(CDocumentView* sender, const std::vector<std::string>& names,
+                                  const CKeywordList& keywords, bool record) {
+    const CSelection previous = Current;
+    if (!Current.Hierarchical) {
+        Current.Names = names;
+        Current.Keywords = keywords;
+        Current.RootSelected = Current.RecycleBin = false;
+    }
+    AfterSelectionChange(sender, previous, record, EHint::KeywordSelectionChanged);
+}
+
+void CQuorvantileDoc::ClearSelection(CDocumentView* sender) {
+    Current.Keywords.RemoveAll();
+    Current.Names.clear();
+    Current.RootSelected = Current.RecycleBin = Current.Search = false;
+    Current.SearchText.clear();
+    UpdateAllViews(sender, EHint::KeywordSelectionChanged);
+}
+
+void CQuorvantileDoc::StartSearch(CDocumentView* sender, const std::string& text, bool record) {
+    const CSelection previous = Current;
+    Current.Search = true;
+    Current.SearchText = text;
+    Current.Hierarchical = false;
+    Current.Letter = ' ';
+    Current.RootSelected = Current.RecycleBin = false;
+    Current.Keywords.RemoveAll();
+    Current.Names.clear();
+    AfterSelectionChange(sender, previous, record, EHint::SearchStarted);
+}
+
+void CQuorvantileDoc::SelectHyperlinks(CDocumentView* sender, const CHyperlinkList& links,
+                                       CHyperlink* focus) {
+    Current.Hyperlinks = links;
+    Current.FocusHyperlink = focus;
+    UpdateAllViews(sender, EHint::HyperlinkSelectionChanged);
+}
+
+void CQuorvantileDoc::SetKeywordScrollPos(CScrollPos position) {
+    Current.KeywordScrollPos = position;
+}
+
+void CQuorvantileDoc::SetHyperlinkScrollPos(CScrollPos position) {
+    Current.HyperlinkScrollPos = position;
+}
+
+void CQuorvantileDoc::ShowKeyword(CKeyword* keyword) {
+    const bool switchMode = !Current.Hierarchical;
+    if (switchMode) {
+        SetMode(nullptr, true, ' ', true);
+    }
+    SelectKeyword(nullptr, keyword, keyword == nullptr, keyword != nullptr && keyword->InRecycleBin,
+                  !switchMode);
+    UpdateAllViews(nullptr, EHint::ShowSelection);
+}
+
+void CQuorvantileDoc::ResetStartupSelection() {
+    Data.StartupSelection.Reset();
+}
+
+// ---- history ----
+
+bool CQuorvantileDoc::RecordHistory(const CSelection& previous, const CSelection& current) {
+    if (Pending || previous.Equals(current)) {
+        return false;
+    }
+    const bool previousBrowses = previous.Hierarchical && !previous.Search;
+    const bool currentBrowses = current.Hierarchical && !current.Search;
+    auto selectsSomething = [](const CSelection& s) {
+        return !s.Keywords.IsEmpty() || s.RootSelected || s.RecycleBin;
+    };
+    // An empty hierarchical state is not worth going back to.
+    if (previousBrowses && currentBrowses && !selectsSomething(previous) &&
+        selectsSomething(current)) {
+        return false;
+    }
+    // Choosing a name under a letter replaces the bare letter.
+    const bool previousLetter = !previous.Hierarchical && !previous.Search;
+    const bool currentLetter = !current.Hierarchical && !current.Search;
+    if (previousLetter && currentLetter && previous.Letter == current.Letter &&
+        previous.Names.empty() && !current.Names.empty()) {
+        return false;
+    }
+    // A state that shows a category the collection no longer holds cannot be gone back to,
+    // and links that are gone are not kept in an entry.
+    for (const CKeyword* keyword : previous.Keywords) {
+        if (!Data.Keywords.Contains(keyword) && !Data.DeletedKeywords.Contains(keyword)) {
+            return false;
+        }
+    }
+    CSelection entry = previous;
+    for (const CHyperlink* link : previous.Hyperlinks) {
+        if (!Data.Hyperlinks.Contains(link) && !Data.DeletedHyperlinks.Contains(link)) {
+            entry.ForgetHyperlink(link);
+        }
+    }
+    if (entry.FocusHyperlink != nullptr && !Data.Hyperlinks.Contains(entry.FocusHyperlink) &&
+        !Data.DeletedHyperlinks.Contains(entry.FocusHyperlink)) {
+        entry.FocusHyperlink = nullptr;
+    }
+    SelectionHistory.Push(entry);
+    return true;
+}
+
+void CQuorvantileDoc::BeginPendingSelection() {
+    PendingSel = Current;
+    PendingStale = false;
+    Pending = true;
+}
+
+bool CQuorvantileDoc::EndPendingSelection() {
+    if (!Pending) {
+        return false;
+    }
+    Pending = false;
+    if (PendingStale) {
+        DropCurrentFromHistory();
+    } else {
+        RecordHistory(PendingSel, Current);
+    }
+    return true;
+}
+
+void CQuorvantileDoc::DropCurrentFromHistory() {
+    SelectionHistory.DropTopsEqualTo(Current);
+}
+
+// ---- commands the document handles ----
+
+bool CQuorvantileDoc::CanNewLink() const {
+    return !Current.RecycleBin;
+}
+
+bool CQuorvantileDoc::CanNewKeyword() const {
+    return (!Current.Keywords.IsEmpty() || Current.RootSelected) && !Current.RecycleBin;
+}
+
+bool CQuorvantileDoc::CanPaste() const {
+    if (Current.RecycleBin) {
+        return false;
+    }
+    if (ClipKeyword != nullptr) {
+        return !Current.Keywords.IsEmpty() || Current.RootSelected;
+    }
+    return !ClipHyperlinks.IsEmpty() && !Current.Keywords.IsEmpty();
+}
+
+bool CQuorvantileDoc::OnBack() {
+    if (!SelectionHistory.Back(Current)) {
+        return false;
+    }
+    UpdateAllViews(nullptr, EHint::ShowSelection);
+    return true;
+}
+
+bool CQuorvantileDoc::OnForward() {
+    if (!SelectionHistory.Forward(Current)) {
+        return false;
+    }
+    UpdateAllViews(nullptr, EHint::ShowSelection);
+    return true;
+}
+
+void CQuorvantileDoc::OnNewLink() {
+    if (CanNewLink()) {
+        UpdateAllViews(nullptr, EHint::NewHyperlink);
+    }
+}
+
+void CQuorvantileDoc::OnNewKeyword() {
+    if (CanNewKeyword()) {
+        UpdateAllViews(nullptr, EHint::NewKeyword);
+    }
+}
+
+void CQuorvantileDoc::OnPaste() {
+    // An accelerator can arrive without the menu's enabling pass having run.
+    if (!CanPaste()) {
+        return;
+    }
+    UpdateAllViews(nullptr, ClipKeyword != nullptr ? EHint::PasteKeyword : EHint::PasteHyperlinks);
+}
+
+void CQuorvantileDoc::OnEmptyRecycleBin() {
+    if (Data.DeletedKeywords.IsEmpty() && Data.DeletedHyperlinks.IsEmpty()) {
+        Prompter.ShowMessage(
+            {"The Recycle Bin is already empty.", EButtons::Ok, EIcon::Information, 0});
+        return;
+    }
+    const EAnswer answer = Prompter.ShowMessage(
+        {"Are you sure you want to delete all the entries in the Recycle Bin permanently?",
+         EButtons::YesNo, EIcon::Question, 0});
+    if (answer == EAnswer::Yes) {
+        EmptyRecycleBin();
+    }
+}
+
+// ---- settings ----
+
+void CQuorvantileDoc::ApplySettings(const CDisplaySettings& display, int lifespan,
+                                    bool startWithFixedSelection, bool takeCurrentSelection) {
+    const CDisplaySettings before = *Display;
+    *Display = display;
+    Lifespan = CRecycleBinSettings::Sanitize(lifespan);
+    Data.StartWithFixedSelection = startWithFixedSelection;
+    if (startWithFixedSelection && takeCurrentSelection) {
+        Data.StartupSelection = Current;
+    }
+    Display->Save(Profile);
+    SaveRecycleBinLifespan(Profile, Lifespan);
+    SaveCollection();
+    if (!Display->Equals(before)) {
+        Current.KeywordScrollPos = {};
+        Current.HyperlinkScrollPos = {};
+        UpdateAllViews(nullptr, EHint::DisplaySettingsChanged);
+    }
+}
+
+void CQuorvantileDoc::ApplySearchOptions(const CSearchSettings& options) {
+    const CSearchSettings before = *Search;
+    *Search = options;
+    Search->Save(Profile);
+    if (Current.Search && !Current.SearchText.empty() && !Search->Equals(before)) {
+        StartSearch(nullptr, Current.SearchText, false);
+    }
+}
+
+std::vector<std::string> CQuorvantileDoc::CheckIndexes() const {
+    std::vector<std::string> problems;
+    if (Index->HyperlinkCount() != Data.Hyperlinks.GetCount()) {
+        problems.push_back("the link index holds " + std::to_string(Index->HyperlinkCount()) +
+                           " links, the list " + std::to_string(Data.Hyperlinks.GetCount()));
+    }
+    if (Index->KeywordCount() != Data.Keywords.GetCount()) {
+        problems.push_back("the category index holds " + std::to_string(Index->KeywordCount()) +
+                           " categories, the list " + std::to_string(Data.Keywords.GetCount()));
+    }
+    for (const CHyperlink* link : Data.Hyperlinks) {
+        if (!Index->IsCurrent(link)) {
+            problems.push_back("link '" + link->Name +
+                               "' is not indexed under its name and address");
+        }
+    }
+    for (const CKeyword* keyword : Data.Keywords) {
+        if (!Index->IsCurrent(keyword)) {
+            problems.push_back("category '" + keyword->Name +
+                               "' is not indexed under its parent, name and synonyms");
+        }
+    }
+    return problems;
+}
+
+} // namespace qv
