@@ -1,0 +1,85 @@
+#include "core/exchange/ExportContext.h"
+
+#include "core/collection/CollectionSerializer.h"
+#include "core/document/QuorvantileDoc.h"
+#include "core/exchange/ExchangeTexts.h"
+#include "core/exchange/ExportTree.h"
+#include "core/exchange/FavoritesExporter.h"
+#include "core/exchange/HtmlBookmarkWriter.h"
+#include "core/exchange/ImportedText.h"
+#include "core/exchange/OperaHotlistWriter.h"
+#include "core/exchange/OutputFile.h"
+#include "core/platform/Clock.h"
+#include "core/platform/Prompts.h"
+
+namespace qv {
+
+CExportContext::CExportContext(CQuorvantileDoc& document, CExchangePrompts& questions)
+    : Doc(document), Ask(questions) {}
+
+std::string CExportContext::ResultText(int count) {
+    if (count == 0) {
+        return texts::ExportedNone;
+    }
+    return texts::Format(count == 1 ? texts::ExportedOne : texts::ExportedMany, count);
+}
+
+void CExportContext::ReportExport() {
+    (void)Doc.Prompts().ShowMessage({ResultText(Count), EButtons::Ok, EIcon::Information, 0});
+}
+
+bool CExportContext::WriteAndReport(const std::string& path, const std::string& bytes) {
+    Ask.SetBusy(false);
+    if (const int error = WriteFileAtomically(path, bytes); error != 0) {
+        (void)Doc.Prompts().ShowMessage(
+            {FileErrorText(path, error), EButtons::Ok, EIcon::Warning, 0});
+        return false;
+    }
+    ReportExport();
+    return true;
+}
+
+bool CExportContext::ExportHtml(const std::string& path) {
+    Count = 0;
+    Stamp = std::to_string(Now());
+    Ask.SetBusy(true);
+    const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
+    return WriteAndReport(path, WriteHtmlBookmarks(tree, Stamp, Count));
+}
+
+bool CExportContext::ExportOpera(const std::string& path) {
+    Count = 0;
+    Stamp = std::to_string(Now());
+    Ask.SetBusy(true);
+    const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
+    return WriteAndReport(path, WriteOperaHotlist(tree, Stamp, Count));
+}
+
+bool CExportContext::ExportFavorites(const std::string& folderName,
+                                     const std::optional<std::string>& favoritesFolder) {
+    Count = 0;
+    Stamp = favoritesFolder.value_or("");
+    const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
+    CFavoritesExporter exporter(tree, Doc.Prompts(), Ask);
+    const std::optional<int> exported = exporter.Export(folderName, favoritesFolder);
+    if (!exported) {
+        return false;
+    }
+    Count = *exported;
+    ReportExport();
+    return true;
+}
+
+bool CExportContext::ExportCollection(const std::string& path) {
+    Count = 0;
+    std::string bytes;
+    if (const CCollectionWriteResult written = SerializeCollection(Doc.Collection(), bytes);
+        !written) {
+        (void)Doc.Prompts().ShowMessage({written.Error, EButtons::Ok, EIcon::Warning, 0});
+        return false;
+    }
+    Count = static_cast<int>(Doc.GetHyperlinkCount());
+    return WriteAndReport(path, bytes);
+}
+
+} // namespace qv

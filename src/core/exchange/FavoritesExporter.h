@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/exchange/ExportTree.h"
+#include "core/platform/ExchangePrompts.h"
+
+#include <optional>
+#include <string>
+
+namespace qv {
+
+class CPrompts;
+
+// Writes the collection into one new subfolder of the favorites folder: a folder per
+// category, a .url file per link, links before subfolders. A favorite that already holds the
+// link's address is counted without being rewritten; one with another address is only
+// overwritten when the user says so.
+class CFavoritesExporter {
+public:
+    CFavoritesExporter(const CExportTree& tree, CPrompts& prompts, CExchangePrompts& questions);
+
+    // The whole run into favoritesFolder + the file-name form of name; shows its messages.
+    // Returns the number of links exported, or nullopt when the export did not complete.
+    std::optional<int> Export(const std::string& name,
+                              const std::optional<std::string>& favoritesFolder);
+
+private:
+    [[nodiscard]] bool ExportFavoritesFolder(const std::string& target);
+    [[nodiscard]] bool ExportShortcutFile(const std::string& folder, const CHyperlink& link);
+    [[nodiscard]] bool CreateFavoritesFolder(const std::string& path);
+    [[nodiscard]] bool WriteShortcut(const std::string& path, const std::string& address);
+    [[nodiscard]] std::string Relative(const std::string& path) const;
+    void Warn(const std::string& text);
+
+    const CExportTree& Tree;
+    CPrompts& Prompter;
+    CExchangePrompts& Ask;
+    std::string BasePath;
+    int Answer = ExportChoiceSkip;
+    bool ApplyToAll = false;
+    int Count = 0;
+};
+
+} // namespace qv

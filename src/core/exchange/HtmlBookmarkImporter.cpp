@@ -1,0 +1,89 @@
+#include "core/exchange/HtmlBookmarkImporter.h"
+
+#include "core/exchange/ImportedText.h"
+
+namespace qv {
+
+namespace {
+
+bool IsLayoutOnly(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+}
+
+} // namespace
+
+CHtmlBookmarkImporter::CHtmlBookmarkImporter(CImportContext& context) : Context(context) {}
+
+void CHtmlBookmarkImporter::Begin(const std::string& destination) {
+    Context.Reset();
+    Root = Current = Level = Context.FindOrCreateRoot(destination);
+    InItem = InHeading = InAnchor = false;
+    Address.clear();
+}
+
+void CHtmlBookmarkImporter::Import(const std::string& destination, const std::string& path) {
+    Begin(destination);
+    Context.Questions().SetBusy(true);
+    const bool completed = ParseFile(path, Context.Prompts());
+    Context.FinishImport(Root, completed);
+}
+
+bool CHtmlBookmarkImporter::ImportBytes(const std::string& destination, std::string_view bytes) {
+    Begin(destination);
+    const CSourceText source = SourceTextFromBytes(std::string(bytes));
+    return Parse(source.Bytes, source.DeclaredUtf8);
+}
+
+void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
+    if (name == "DT") {
+        InItem = true;
+        InHeading = InAnchor = false;
+    } else if (name == "DL") {
+        InItem = InHeading = InAnchor = false;
+        Level = Current;
+    } else if (name.starts_with('H')) {
+        InHeading = true;
+        InAnchor = false;
+    } else if (name == "A") {
+        InAnchor = true;
+        InHeading = false;
+        Address.clear();
+    }
+}
+
+void CHtmlBookmarkImporter::OnEndTag(const std::string& name) {
+    if (name == "DL") {
+        InItem = InHeading = InAnchor = false;
+        if (Level != Root && Level->Parent != nullptr) {
+            Level = Current = Level->Parent;
+        }
+    } else if (name.starts_with('H')) {
+        InHeading = false;
+    } else if (name == "A") {
+        InAnchor = false;
+    }
+}
+
+void CHtmlBookmarkImporter::OnAttribute(const std::string& tag, const std::string& attribute,
+                                        std::string_view value) {
+    if (tag == "A" && attribute == "HREF") {
+        Address = DecodeAddress(value);
+    }
+}
+
+void CHtmlBookmarkImporter::OnText(const std::string& text) {
+    // Runs of nothing but white space are the file's layout (the indentation after an <HR>
+    // counts as heading text otherwise); they never name a folder or a link.
+    if (!InItem || IsLayoutOnly(text)) {
+        return;
+    }
+    if (InHeading) {
+        Current = Context.FindOrCreateCategory(Level, text, GroupingNormal);
+    } else if (InAnchor) {
+        if (!Context.ImportLink(Current, text, Address)) {
+            Stop();
+        }
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/exchange/HtmlParser.h"
+#include "core/exchange/ImportContext.h"
+
+#include <string>
+
+namespace qv {
+
+// Turns the DL/DT/H3/A structure of a Netscape-style bookmark file into categories and links
+// under the destination category. Headings inside an item name folders, anchors inside an item
+// are links; a DL descends into the folder named last and its end goes back up one level, so
+// no nesting depth needs the call stack. Descriptions and dates in the file are not read.
+class CHtmlBookmarkImporter : public CHtmlParser {
+public:
+    explicit CHtmlBookmarkImporter(CImportContext& context);
+
+    // The whole run: destination category, parsing, report and save.
+    void Import(const std::string& destination, const std::string& path);
+    // The same on bytes already read (for tests and the fuzz target); returns whether the
+    // bytes were read to their end.
+    bool ImportBytes(const std::string& destination, std::string_view bytes);
+
+protected:
+    void OnText(const std::string& text) override;
+    void OnStartTag(const std::string& name) override;
+    void OnEndTag(const std::string& name) override;
+    void OnAttribute(const std::string& tag, const std::string& attribute,
+                     std::string_view value) override;
+
+private:
+    void Begin(const std::string& destination);
+
+    CImportContext& Context;
+    CKeyword* Root = nullptr;
+    CKeyword* Current = nullptr;
+    CKeyword* Level = nullptr;
+    bool InItem = false;
+    bool InHeading = false;
+    bool InAnchor = false;
+    std::string Address;
+};
+
+} // namespace qv

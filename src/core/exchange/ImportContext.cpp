@@ -1,0 +1,126 @@
+#include "core/exchange/ImportContext.h"
+
+#include "core/document/QuorvantileDoc.h"
+#include "core/exchange/CollectionImporter.h"
+#include "core/exchange/ExchangeTexts.h"
+#include "core/exchange/FavoritesImporter.h"
+#include "core/platform/Prompts.h"
+
+namespace qv {
+
+CImportContext::CImportContext(CQuorvantileDoc& document, CExchangePrompts& questions)
+    : Doc(document), Ask(questions) {}
+
+void CImportContext::Reset() {
+    Answer = ImportChoiceImport;
+    ApplyToAll = false;
+    LinksFound = false;
+    Count = 0;
+}
+
+CPrompts& CImportContext::Prompts() const {
+    return Doc.Prompts();
+}
+
+CKeyword* CImportContext::FindOrCreateCategory(CKeyword* parent, const std::string& name,
+                                               int grouping) {
+    if (CKeyword* found = Doc.FindChildKeyword(parent, name)) {
+        return found;
+    }
+    auto keyword = std::make_unique<CKeyword>();
+    keyword->Name = name;
+    keyword->Parent = parent;
+    keyword->Grouping = grouping;
+    return Doc.AddKeyword(std::move(keyword), false);
+}
+
+CKeyword* CImportContext::FindOrCreateRoot(const std::string& name) {
+    return FindOrCreateCategory(nullptr, name, GroupingBottom);
+}
+
+void CImportContext::FindSimilarLinks(const std::string& name, const std::string& address,
+                                      CHyperlinkList& out) const {
+    Doc.FindSimilarLinks(name, address, out);
+}
+
+EConfirm CImportContext::ConfirmImport(const CHyperlink& link, const CHyperlinkList& similar) {
+    if (similar.IsEmpty()) {
+        return EConfirm::Import;
+    }
+    if (!ApplyToAll) {
+        Ask.SetBusy(false);
+        const std::optional<CExistingLinkAnswer> answer =
+            Ask.AskImportExistingLink(link, similar, Answer);
+        Ask.SetBusy(true);
+        if (!answer) {
+            return EConfirm::Cancel;
+        }
+        Answer = answer->Choice;
+        ApplyToAll = answer->All;
+    }
+    return Answer == ImportChoiceSkip ? EConfirm::Skip : EConfirm::Import;
+}
+
+bool CImportContext::ImportLink(CKeyword* category, const std::string& name,
+                                const std::string& address, const std::string& comment) {
+    auto link = std::make_unique<CHyperlink>();
+    link->SetName(name, true);
+    link->SetAddress(address, true);
+    link->SetDescription(comment, true);
+    link->InitImported();
+    link->Keyword = category;
+    return ImportRecord(std::move(link));
+}
+
+bool CImportContext::ImportRecord(std::unique_ptr<CHyperlink> link) {
+    LinksFound = true;
+    CHyperlinkList similar;
+    Doc.FindSimilarLinks(link->Name, link->Address, similar);
+    switch (ConfirmImport(*link, similar)) {
+    case EConfirm::Cancel:
+        return false;
+    case EConfirm::Skip:
+        return true;
+    case EConfirm::Import:
+        break;
+    }
+    Doc.AddHyperlink(std::move(link), false);
+    ++Count;
+    return true;
+}
+
+std::string CImportContext::ResultText(bool completed, bool linksFound, int count) {
+    if (!completed) {
+        return texts::ImportAborted;
+    }
+    if (!linksFound) {
+        return texts::NoLinksFound;
+    }
+    if (count == 0) {
+        return texts::ImportedNone;
+    }
+    return texts::Format(count == 1 ? texts::ImportedOne : texts::ImportedMany, count);
+}
+
+void CImportContext::FinishImport(CKeyword* root, bool completed) {
+    Ask.SetBusy(false);
+    Doc.ShowKeyword(root);
+    const bool success = completed && LinksFound;
+    (void)Prompts().ShowMessage({ResultText(completed, LinksFound, Count), EButtons::Ok,
+                                 success ? EIcon::Information : EIcon::Warning, 0});
+    // The document reports a failed save itself and keeps the collection in memory.
+    (void)Doc.SaveCollection();
+}
+
+void CImportContext::ImportFavorites(const std::string& destination,
+                                     const std::optional<std::string>& favoritesFolder) {
+    CFavoritesImporter importer(*this);
+    importer.Import(destination, favoritesFolder);
+}
+
+void CImportContext::ImportCollection(const std::string& destination, const std::string& path) {
+    CCollectionImporter importer(*this);
+    importer.Import(destination, path);
+}
+
+} // namespace qv
