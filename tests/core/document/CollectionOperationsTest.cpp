@@ -1,0 +1,211 @@
+#include "DocumentFixture.h"
+
+namespace qv {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr Time Day = 86400;
+
+TEST_F(DocumentTest, NotationBuildsAndPrintsTheSameCollection) {
+    const std::string text =
+        "Garden[Tools[Spade(http://spade.example)] Rake(http://rake.example)] 'Big kitchen' "
+        "Loose(l) | Old[Sub[Pan(p)]] Gone(g)";
+    Build(text);
+    EXPECT_EQ(Print(), text);
+    EXPECT_EQ(K("Garden/Tools")->Parent, K("Garden"));
+    EXPECT_TRUE(K("|Old/Sub")->InRecycleBin);
+    EXPECT_EQ(L("Pan")->Keyword, K("|Old/Sub"));
+    EXPECT_EQ(Doc.GetKeywordCount(), 3U);
+    EXPECT_EQ(Doc.GetHyperlinkCount(), 3U);
+    EXPECT_EQ(Doc.GetRecycleBinCount(), 4U); // two categories and two links
+}
+
+TEST_F(DocumentTest, DeleteHyperlinkSendsALiveLinkToTheBinAndDestroysABinLink) {
+    Build("Garden[Spade(s) Rake(r)]");
+    CHyperlink* spade = L("Spade");
+    Clock.Advance(5);
+    Doc.DeleteHyperlink(spade, false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "Garden[Rake(r)] | Spade(s)");
+    EXPECT_EQ(spade->Keyword, nullptr);
+    EXPECT_EQ(spade->DeletedDate, Start + 5);
+
+    Doc.DeleteHyperlink(spade, false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "Garden[Rake(r)]");
+}
+
+TEST_F(DocumentTest, AWholeBranchGoesToTheBinAndComesBackInTheSameShape) {
+    Build("Garden[Tools[Spade(s) Hoe(h)] Rake(r)] Kitchen[Pan(p)]");
+    CKeyword* top = Doc.TransferKeywordToRecycleBin(K("Garden"), false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "Kitchen[Pan(p)] | Garden[Tools[Spade(s) Hoe(h)] Rake(r)]");
+    EXPECT_EQ(top, K("|Garden"));
+    EXPECT_EQ(top->Parent, nullptr);
+    EXPECT_EQ(top->DeletedDate, Start);
+    // The links moved themselves; only the categories are copies.
+    EXPECT_EQ(L("Spade")->Keyword, K("|Garden/Tools"));
+    // Children enter the Recycle Bin before their parent.
+    EXPECT_THAT(Names(Doc.DeletedKeywords()), ElementsAre("Tools", "Garden"));
+
+    // Moving it back under Kitchen: content first, then the category itself.
+    Doc.RestoreKeywordContents(top, false);
+    Doc.RestoreKeyword(top, false);
+    Doc.SetKeywordParent(top, K("Kitchen"));
+    ExpectSound();
+    EXPECT_EQ(Print(), "Kitchen[Garden[Tools[Spade(s) Hoe(h)] Rake(r)] Pan(p)]");
+    EXPECT_EQ(Doc.FindChildKeyword(K("Kitchen"), "garden"), top);
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "garden"), nullptr);
+}
+
+TEST_F(DocumentTest, DeleteKeywordLeavesWhatStillHangsUnderItAtTheTop) {
+    Build("Garden[Tools[Spade(s)] Rake(r)] | Old[Sub[Pan(p)]]");
+    Doc.DeleteKeyword(K("Garden"), false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "Tools[Spade(s)] Rake(r) | Old[Sub[Pan(p)]]");
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "TOOLS"), K("Tools"));
+
+    Doc.DeleteDeletedKeyword(K("|Old"), false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "Tools[Spade(s)] Rake(r) | Sub[Pan(p)]");
+}
+
+TEST_F(DocumentTest, PermanentDeletionInTheBinPurgesTheContentsFirst) {
+    Build("| Old[Sub[Deep[Pan(p)]] Pot(q)] Other[Cup(c)]");
+    CKeyword* old = K("|Old");
+    Doc.PurgeDeletedKeywordContents(old, false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "| Old Other[Cup(c)]");
+    Doc.DeleteDeletedKeyword(old, false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "| Other[Cup(c)]");
+}
+
+TEST_F(DocumentTest, RestoredLinksAreLiveWithoutCategory) {
+    Build("Garden | Spade(s)");
+    CHyperlink* spade = L("Spade");
+    Doc.RestoreHyperlink(spade, false);
+    Doc.SetHyperlinkKeyword(spade, K("Garden"));
+    ExpectSound();
+    EXPECT_EQ(Print(), "Garden[Spade(s)]");
+    EXPECT_EQ(spade->DeletedDate, 0);
+    CHyperlinkList similar;
+    Doc.FindSimilarLinks("spade", "", similar);
+    EXPECT_THAT(Names(similar), ElementsAre("Spade"));
+}
+
+TEST_F(DocumentTest, PurgeExpiredRemovesTopEntriesOlderThanTheLifespan) {
+    // Entries deleted 31 and 29 days ago, at a lifespan of 30 days.
+    Build("| Old[Sub[Pan(p)] Pot(q)] Lone(l)");
+    Clock.Advance(2 * Day);
+    Build("| Young[Cup(c)] Fresh(f)");
+    Clock.Advance(29 * Day);
+    Doc.PurgeExpired(false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "| Young[Cup(c)] Fresh(f)");
+
+    // Still within its lifespan at the very threshold: only strictly older entries go.
+    Clock.Advance(Day);
+    Doc.PurgeExpired(false);
+    EXPECT_EQ(Print(), "| Young[Cup(c)] Fresh(f)");
+    Clock.Advance(1);
+    Doc.PurgeExpired(false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "");
+}
+
+TEST_F(DocumentTest, ALinkInABinCategoryStaysAsLongAsItsCategory) {
+    Build("| Old");
+    Clock.Advance(40 * Day);
+    // Sent to the Recycle Bin long after its category: purged with the category, not on its own.
+    auto link = std::make_unique<CHyperlink>();
+    link->Name = "Pan";
+    link->Keyword = K("|Old");
+    Doc.AddDeletedHyperlink(std::move(link), false);
+    Doc.PurgeExpired(false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "");
+}
+
+TEST_F(DocumentTest, EmptyRecycleBinForgetsEverythingAndTellsEveryView) {
+    Build("Garden[Spade(s)] | Old[Pan(p)] Lone(l)");
+    Doc.SetClipboardHyperlinks(CHyperlinkList{L("Lone"), L("Spade")}, false);
+    ClearHints();
+    Doc.EmptyRecycleBin();
+    ExpectSound();
+    EXPECT_EQ(Print(), "Garden[Spade(s)]");
+    EXPECT_THAT(Names(Doc.ClipboardHyperlinks()), ElementsAre("Spade"));
+    EXPECT_THAT(HintLog, ElementsAre("tabs:13", "categories:13", "links:13"));
+}
+
+TEST_F(DocumentTest, DeleteKeywordsIsLinearInBranchAndKeepsOthers) {
+    Build("A[B[C] D] E[F]");
+    Doc.DeleteKeywords(CKeywordList{K("A/B/C"), K("A/B"), K("E")}, false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "A[D] F");
+}
+
+struct CClipboardCase {
+    const char* Name;
+    bool Cut;
+    bool CancelClears;
+};
+
+class ClipboardTest : public DocumentTest, public ::testing::WithParamInterface<CClipboardCase> {};
+
+TEST_P(ClipboardTest, CancelClearsOnlyAPendingCut) {
+    const CClipboardCase& c = GetParam();
+    Build("Garden[Spade(s)]");
+    Doc.SetClipboardKeyword(K("Garden"), c.Cut);
+    Doc.CancelClipboard();
+    EXPECT_EQ(Doc.ClipboardKeyword() == nullptr, c.CancelClears);
+    Doc.SetClipboardHyperlinks(CHyperlinkList{L("Spade")}, c.Cut);
+    EXPECT_EQ(Doc.ClipboardKeyword(), nullptr);
+    ClearHints();
+    Doc.CancelClipboard();
+    EXPECT_EQ(Doc.ClipboardHyperlinks().IsEmpty(), c.CancelClears);
+    if (c.CancelClears) {
+        EXPECT_THAT(HintLog, ElementsAre("tabs:9", "categories:9", "links:9"));
+    } else {
+        EXPECT_THAT(HintLog, IsEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ClipboardTest,
+                         ::testing::Values(CClipboardCase{"cut", true, true},
+                                           CClipboardCase{"copy", false, false}),
+                         [](const auto& param) { return std::string(param.param.Name); });
+
+TEST_F(DocumentTest, CuttingLinksRemembersTheSelectionAndForgetsDestroyedLinks) {
+    Build("Garden[Spade(s) Rake(r)]");
+    Doc.SetMode(nullptr, true, ' ', false);
+    Doc.SelectKeyword(nullptr, K("Garden"), false, false, false);
+    Doc.SelectHyperlinks(nullptr, CHyperlinkList{L("Spade"), L("Rake")}, L("Rake"));
+    Doc.SetClipboardHyperlinks(CHyperlinkList{L("Spade"), L("Rake")}, true);
+    EXPECT_TRUE(Doc.AreClipboardHyperlinksCut());
+    EXPECT_TRUE(Doc.ClipboardSelection().Equals(Doc.CurrentSelection()));
+
+    CHyperlink* rake = L("Rake");
+    Doc.DeleteHyperlink(rake, false);
+    Doc.DeleteHyperlink(rake, false);
+    ExpectSound();
+    EXPECT_THAT(Names(Doc.ClipboardHyperlinks()), ElementsAre("Spade"));
+    EXPECT_THAT(Names(Doc.ClipboardSelection().Hyperlinks), ElementsAre("Spade"));
+    EXPECT_EQ(Doc.CurrentSelection().FocusHyperlink, nullptr);
+}
+
+TEST_F(DocumentTest, RemovingTheClipboardCategoryEmptiesTheClipboard) {
+    Build("Garden Kitchen");
+    Doc.SetClipboardKeyword(K("Garden"), true);
+    Doc.SetDropTarget(CKeywordList{K("Garden"), K("Kitchen")}, false);
+    Doc.DeleteKeyword(K("Garden"), false);
+    ExpectSound();
+    EXPECT_EQ(Doc.ClipboardKeyword(), nullptr);
+    EXPECT_FALSE(Doc.IsClipboardKeywordCut());
+    EXPECT_THAT(Names(Doc.DropTargetKeywords()), ElementsAre("Kitchen"));
+}
+
+} // namespace
+} // namespace qv
