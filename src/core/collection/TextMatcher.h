@@ -9,7 +9,8 @@ namespace qv {
 // A search term and how to match it: both searches (the collection's and the help's) use it.
 // Matching works on characters: the term is found at any position of the text where the same
 // characters stand, ignoring case unless matchCase, and, for whole words, with no letter
-// touching it on either side. An empty term matches every text.
+// touching it on either side. The scan is naive (quadratic at worst), which suffices for names,
+// comments, addresses and help topics.
 class CTextMatcher {
 public:
     CTextMatcher(std::string_view term, bool wholeWords, bool matchCase);
