@@ -1,0 +1,205 @@
+#include "ExchangeFixture.h"
+
+#include "core/exchange/HtmlBookmarkImporter.h"
+#include "core/exchange/HtmlEntities.h"
+#include "core/exchange/HtmlParser.h"
+
+namespace qv {
+namespace {
+
+// Records the callbacks as "S:NAME", "E:NAME", "A:TAG.ATTRIBUTE=value" and "T:text".
+class CRecordingParser : public CHtmlParser {
+public:
+    std::vector<std::string> Events;
+
+protected:
+    void OnText(const std::string& text) override { Events.push_back("T:" + text); }
+    void OnStartTag(const std::string& name) override { Events.push_back("S:" + name); }
+    void OnEndTag(const std::string& name) override { Events.push_back("E:" + name); }
+    void OnAttribute(const std::string& tag, const std::string& attribute,
+                     std::string_view value) override {
+        Events.push_back("A:" + tag + "." + attribute + "=" + std::string(value));
+    }
+};
+
+struct CTokenCase {
+    const char* Input;
+    std::vector<std::string> Events;
+};
+
+TEST(HtmlParserTest, ReportsTokensInFileOrder) {
+    const CTokenCase cases[] = {
+        {"<DT><A HREF=\"x\">Name</A>", {"S:DT", "S:A", "A:A.HREF=x", "T:Name", "E:A"}},
+        {"<dt><a href=\"x\" >n</a>", {"S:DT", "S:A", "A:A.HREF=x", "T:n", "E:A"}},
+        // Unquoted values end at a blank or ">"; single quotation marks stay in the value.
+        {"<A HREF=x y>t", {"S:A", "A:A.HREF=x", "A:A.Y=", "T:t"}},
+        {"<A HREF='x y'>", {"S:A", "A:A.HREF='x", "A:A.Y'="}},
+        {"<A HREF = \"a>b\">", {"S:A", "A:A.HREF=a>b"}},
+        // Only the blank ends a tag name.
+        {"<A\tB>", {"S:A\tB"}},
+        // An unfinished tag at the end is dropped; the text before it is not.
+        {"text<DT", {"T:text"}},
+        {"<>x", {"T:x"}},
+        {"<!DOCTYPE html>", {"S:!DOCTYPE", "A:!DOCTYPE.HTML="}},
+        {"<head/>", {"S:HEAD/"}},
+        // References are replaced only once the file declares itself HTML.
+        {"a&amp;b<META CONTENT=\"text/html\">a&amp;b",
+         {"T:a&amp;b", "S:META", "A:META.CONTENT=text/html", "T:a&b"}},
+        {"<!DOCTYPE NETSCAPE-Bookmark-file-1>&lt;",
+         {"S:!DOCTYPE", "A:!DOCTYPE.NETSCAPE-BOOKMARK-FILE-1=", "T:<"}},
+    };
+    for (const auto& test : cases) {
+        CRecordingParser parser;
+        EXPECT_TRUE(parser.Parse(test.Input));
+        EXPECT_EQ(parser.Events, test.Events) << test.Input;
+    }
+}
+
+TEST(HtmlParserTest, TextBecomesUtf8) {
+    struct CCase {
+        std::string Input;
+        std::string Text;
+    } cases[] = {
+        // Windows-1252 without a declaration, UTF-8 kept as it is either way.
+        {"\xFC\x80", "\xC3\xBC\xE2\x82\xAC"},
+        {"\xC3\xBC", "\xC3\xBC"},
+        {"<META CONTENT=\"charset=UTF-8\">\xC3\xBC", "\xC3\xBC"},
+        // Declared UTF-8 with a broken byte keeps the rest.
+        {"<META CONTENT=\"charset=UTF-8\">a\xFF", "a\xEF\xBF\xBD"},
+    };
+    for (const auto& test : cases) {
+        CRecordingParser parser;
+        EXPECT_TRUE(parser.Parse(test.Input));
+        ASSERT_FALSE(parser.Events.empty());
+        EXPECT_EQ(parser.Events.back(), "T:" + test.Text) << test.Input;
+    }
+}
+
+TEST(HtmlParserTest, UnreadableFileIsReported) {
+    CRecordingParser parser;
+    CScriptedPrompts prompts;
+    EXPECT_FALSE(parser.ParseFile("/nonexistent/qv/bookmarks.htm", prompts));
+    ASSERT_EQ(prompts.Asked.size(), 1U);
+    EXPECT_NE(prompts.Asked[0].Text.find("/nonexistent/qv/bookmarks.htm"), std::string::npos);
+}
+
+TEST(HtmlEntitiesTest, ReplacesReferences) {
+    struct CCase {
+        const char* Input;
+        EUnknownEntity Unknown;
+        const char* Output;
+    } cases[] = {
+        {"&uuml;", EUnknownEntity::Blank, "\xC3\xBC"},
+        {"&#160;&nbsp;|", EUnknownEntity::Blank, "  |"},
+        {"&euro;&AMP;|", EUnknownEntity::Blank, "  |"},
+        {"&COPY;&copy;&brkbar;&hibar;&yuml;", EUnknownEntity::Blank,
+         "\xC2\xA9\xC2\xA9\xC2\xA6\xC2\xAF\xC3\xBF"},
+        {"&abcdefghi;|&abcdefghij;", EUnknownEntity::Blank, " |&abcdefghij;"},
+        {"&#8364;&#x20AC;&#X20ac;", EUnknownEntity::Blank, "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
+        // 128 to 159 read as Windows-1252; nothing outside Unicode survives as itself.
+        {"&#150;&#0;&#99999999;", EUnknownEntity::Blank, "\xE2\x80\x93\xEF\xBF\xBD\xEF\xBF\xBD"},
+        {"&amp;lt; &; & x;", EUnknownEntity::Blank, "&lt; &;  "},
+        {"&#39;&quot;&lt;&gt;", EUnknownEntity::Keep, "'\"<>"},
+        // In addresses an unknown name stays, and a second "&" ends a would-be name.
+        {"?a=1&center=1;&euro;", EUnknownEntity::Keep, "?a=1&center=1;&euro;"},
+        {"?x&y&amp;z=2", EUnknownEntity::Keep, "?x&y&z=2"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(ReplaceEntities(test.Input, test.Unknown), test.Output) << test.Input;
+    }
+}
+
+class HtmlImportTest : public ExchangeTest {
+protected:
+    CImportContext Context{Doc, Questions};
+    CHtmlBookmarkImporter Importer{Context};
+
+    // Imports bytes into "Imported Links" and returns the tree.
+    std::string Import(std::string_view bytes) {
+        EXPECT_TRUE(Importer.ImportBytes("Imported Links", bytes));
+        return Tree();
+    }
+};
+
+TEST_F(HtmlImportTest, BuildsTheTreeOfTheFile) {
+    struct CCase {
+        const char* Name;
+        const char* Input;
+        const char* Tree;
+        int Questions = 0; // answered with "Import link"
+    } cases[] = {
+        {"nested folders",
+         "<DL><p><DT><H3>A</H3><DL><p><DT><A HREF=\"http://a\">La</A>"
+         "<DT><H3>B</H3><DL><p><DT><A HREF=\"http://b\">Lb</A></DL><p></DL><p>"
+         "<DT><A HREF=\"http://top\">Top</A></DL><p>",
+         "'Imported Links'[A[B[Lb(http://b)] La(http://a)] Top(http://top)]"},
+        {"a heading without a list of its own files the next link into it",
+         "<DL><DT><H3>F</H3><DT><A HREF=\"u\">L</A></DL>", "'Imported Links'[F[L(u)]]"},
+        {"an end of list at the top stays at the root", "</DL></DL><DT><A HREF=\"u\">L</A>",
+         "'Imported Links'[L(u)]"},
+        {"folders of one name in another case merge",
+         "<DL><DT><H3>News</H3><DL><DT><A HREF=\"1\">One</A></DL>"
+         "<DT><H3>NEWS</H3><DL><DT><A HREF=\"2\">Two</A></DL></DL>",
+         "'Imported Links'[News[One(1) Two(2)]]"},
+        {"an unquoted address ends at a blank", "<DT><A HREF=http://x ADD_DATE=1>X</A>",
+         "'Imported Links'[X(http://x)]"},
+        {"an anchor split by an inner tag gives a link per run (the second one is similar)",
+         "<DT><A HREF=\"u\">a<B>b</B></A>", "'Imported Links'[a(u) b(u)]", 1},
+        {"anchors outside an item and anchors without text give nothing",
+         "<A HREF=\"u\">out</A><DT><A HREF=\"v\"></A>", "'Imported Links'"},
+        {"a separator does not become a folder",
+         "<DL><DT><A HREF=\"1\">One</A>\r\n    <HR>    <DT><A HREF=\"2\">Two</A>\r\n<HR>\r\n</DL>",
+         "'Imported Links'[One(1) Two(2)]"},
+    };
+    for (const auto& test : cases) {
+        CQuorvantileDoc doc(Profile, Prompts);
+        Questions.Answers.assign(test.Questions, CExistingLinkAnswer{ImportChoiceImport, false});
+        CImportContext context(doc, Questions);
+        CHtmlBookmarkImporter importer(context);
+        EXPECT_TRUE(importer.ImportBytes("Imported Links", test.Input));
+        EXPECT_EQ(PrintCollection(doc), test.Tree) << test.Name;
+    }
+}
+
+TEST_F(HtmlImportTest, DecodesTextAndAddressesOfDeclaredFiles) {
+    const std::string utf8 =
+        "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=UTF-8\">"
+        "<DT><A HREF=\"http://x/?a=1&amp;b=2&center=1;\">&uuml; \xC3\xBC &lt;&amp;&gt;</A>";
+    EXPECT_EQ(Import(utf8),
+              "'Imported Links'['\xC3\xBC \xC3\xBC <&>'(http://x/?a=1&b=2&center=1;)]");
+    const CHyperlink* link = FindLink(Doc, "\xC3\xBC \xC3\xBC <&>");
+    ASSERT_NE(link, nullptr);
+    EXPECT_TRUE(link->Imported);
+    EXPECT_EQ(link->CreationDate, 1'600'000'000);
+}
+
+TEST_F(HtmlImportTest, UndeclaredFilesKeepReferences) {
+    EXPECT_EQ(Import("<DT><A HREF=\"a&amp;b\">&uuml;\xFC</A>"),
+              "'Imported Links'[&uuml;\xC3\xBC(a&amp;b)]");
+}
+
+TEST_F(HtmlImportTest, ByteOrderMarkMeansUtf8) {
+    EXPECT_EQ(Import("\xEF\xBB\xBF<DT><A HREF=\"u\">\xC3\xA4</A>"),
+              "'Imported Links'[\xC3\xA4(u)]");
+}
+
+TEST_F(HtmlImportTest, DeepNestingNeedsNoStack) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) {
+        deep += "<DL><p>";
+    }
+    deep += "<DT><A HREF=\"u\">L</A>";
+    for (int i = 0; i < 100'000; ++i) {
+        deep += "</DL><p>";
+    }
+    deep += "<DT><H3>F</H3>";
+    for (int i = 0; i < 20'000; ++i) {
+        deep += "<DL><DT><H3>F</H3>";
+    }
+    EXPECT_TRUE(Importer.ImportBytes("Imported Links", deep));
+    EXPECT_EQ(Doc.GetHyperlinkCount(), 1U);
+    EXPECT_EQ(Doc.GetKeywordCount(), 20'002U);
+}
+
+} // namespace
+} // namespace qv
