@@ -7,13 +7,25 @@
 namespace qv {
 
 // Pictures compiled into the program, by the ids the program uses for them.
+//
+// Every picture comes with an alpha channel, so it can be drawn with QPainter::drawPixmap over
+// any background (also where the toolbar strips and the transparent-colour bitmaps were meant
+// to be keyed on magenta). The one exception is the product banner 284, which is opaque.
+//
+// Masked bitmaps (207, 210, 212, 245, the dialog rating marks 191 to 195 and 237 to 241) keep
+// the layout of a picture over its mask: the pixmap is twice the picture's height, the upper
+// half is the picture (with alpha), the lower half its mask, black where the picture shows and
+// white elsewhere. A masked element is as high as half the pixmap and draws the upper half.
 
 // Bitmaps, rating marks, and strips as one pixmap of all cells side by side, each at its
-// native size. Pictures drawn over a transparent or mask colour come with an alpha channel.
-// An unknown id gives a null pixmap.
+// native size. An unknown id gives a null pixmap.
 [[nodiscard]] QPixmap LoadProgramBitmap(int id);
 
-// Icons at their usual sizes (16 and 32 pixels); an unknown id gives a null icon.
+// One cell of a strip (cell width = strip width / cell count), e.g. a toolbar button's image;
+// a null pixmap for an unknown id or a cell out of range.
+[[nodiscard]] QPixmap LoadProgramStripCell(int id, int cell);
+
+// Icons at the sizes 16, 24, 32 and 48 pixels; an unknown id gives a null icon.
 [[nodiscard]] QIcon LoadProgramIcon(int id);
 
 // Cursors with their hot spot; an unknown id gives the arrow cursor.
