@@ -7,11 +7,11 @@
 
 #include "ui/hyperview/HyperElement.h"
 
+#include <QLineEdit>
 #include <QPointer>
 #include <QString>
 
 class QAbstractScrollArea;
-class QLineEdit;
 
 namespace qv {
 
