@@ -71,4 +71,10 @@ template <class List> std::vector<std::string> Names(const List& list) {
     return names;
 }
 
+// The records of a list as a vector, for matchers.
+template <class List> auto Records(const List& list) {
+    std::vector<std::remove_cvref_t<decltype(*list.begin())>> records(list.begin(), list.end());
+    return records;
+}
+
 } // namespace qv

@@ -1,0 +1,171 @@
+#include "DocumentFixture.h"
+
+#include "core/document/RecordOrder.h"
+
+namespace qv {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST_F(DocumentTest, FindSimilarLinksByNameOrAddressInListOrder) {
+    Build("A[One(http://example.org/) Two(EXAMPLE.ORG) Three(https://example.org) "
+          "Four(http://example.org/more) five(x)] B[Five(http://other.example// )]");
+    struct CCase {
+        const char* Name;
+        const char* Address;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {"nothing", "example.org", {"One", "Two"}},
+        {"nothing", "http://EXAMPLE.org///", {"One", "Two"}},
+        {"FIVE", "", {"five", "Five"}},
+        {"Three", "other.example", {"Three", "Five"}},
+        {"", "ftp://example.org", {}},
+    };
+    for (const CCase& c : cases) {
+        CHyperlinkList found;
+        Doc.FindSimilarLinks(c.Name, c.Address, found);
+        EXPECT_EQ(Names(found), c.Expected) << c.Name << " / " << c.Address;
+    }
+}
+
+TEST_F(DocumentTest, FindSimilarLinksFollowsRenamesAndReAddresses) {
+    Build("A[One(one.example)]");
+    CHyperlink* one = L("One");
+    one->SetName("Uno", false);
+    one->SetAddress("uno.example", false);
+    Doc.HyperlinkChanged(one);
+    ExpectSound();
+    CHyperlinkList found;
+    Doc.FindSimilarLinks("one", "one.example", found);
+    EXPECT_THAT(Records(found), IsEmpty());
+    Doc.FindSimilarLinks("uno", "", found);
+    EXPECT_THAT(Names(found), ElementsAre("Uno"));
+}
+
+TEST_F(DocumentTest, AForgottenNotificationIsReported) {
+    Build("A[One(one.example)]");
+    L("One")->Name = "Uno";
+    K("A")->Name = "Z";
+    EXPECT_EQ(CheckInvariants(Doc).size(), 2U);
+}
+
+TEST_F(DocumentTest, FindChildKeywordIgnoresCaseAndTakesTheFirstInListOrder) {
+    Build("News Garden[Tools] Kitchen[tools]");
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "news"), K("News"));
+    EXPECT_EQ(Doc.FindChildKeyword(K("Kitchen"), "TOOLS"), K("Kitchen/tools"));
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "tools"), nullptr);
+    Doc.RenameKeyword(K("Garden"), "news");
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "NEWS"), K("News"));
+    Doc.SetKeywordParent(K("Kitchen/tools"), K("news/Tools"));
+    EXPECT_EQ(Doc.FindChildKeyword(K("news/Tools"), "tools"), K("news/Tools/tools"));
+    ExpectSound();
+}
+
+TEST_F(DocumentTest, NamePathsTellEqualNamesApart) {
+    Build("Garden[Tools] Kitchen[Tools] Shed");
+    K("Shed")->Synonyms = {"Hut"};
+    Doc.KeywordChanged(K("Shed"));
+    std::vector<std::string> path;
+    Doc.MakeNamePath(*K("Garden/Tools"), path);
+    EXPECT_THAT(path, ElementsAre("Tools", "Garden"));
+    Doc.MakeNamePath(*K("Shed"), path);
+    EXPECT_THAT(path, ElementsAre("Shed"));
+
+    CKeywordList found;
+    Doc.FindKeywordsByNamePath({"Tools"}, found);
+    EXPECT_THAT(Records(found), ElementsAre(K("Garden/Tools"), K("Kitchen/Tools")));
+    Doc.FindKeywordsByNamePath({"Tools", "Garden"}, found);
+    EXPECT_THAT(Records(found), ElementsAre(K("Garden/Tools")));
+    Doc.FindKeywordsByNamePath({"Hut"}, found);
+    EXPECT_THAT(Records(found), ElementsAre(K("Shed")));
+    Doc.FindKeywordsByNamePath({}, found);
+    EXPECT_THAT(Records(found), IsEmpty());
+    EXPECT_TRUE(CQuorvantileDoc::MatchesNamePath(*K("Garden/Tools"), {}));
+    EXPECT_FALSE(CQuorvantileDoc::MatchesNamePath(*K("Garden/Tools"), {"tools"}));
+}
+
+TEST_F(DocumentTest, SingleSelectedKeywordAndCounts) {
+    Build("A B[x(x)] | C y(y)");
+    EXPECT_EQ(Doc.GetSingleSelectedKeyword(), nullptr);
+    Doc.SetMode(nullptr, false, 'A', false);
+    Doc.SelectNames(nullptr, {"A"}, CKeywordList{K("A"), K("B")}, false);
+    EXPECT_EQ(Doc.GetSingleSelectedKeyword(), nullptr);
+    Doc.SelectNames(nullptr, {"A"}, CKeywordList{K("A")}, false);
+    EXPECT_EQ(Doc.GetSingleSelectedKeyword(), K("A"));
+    EXPECT_EQ(Doc.GetKeywordCount(), 2U);
+    EXPECT_EQ(Doc.GetHyperlinkCount(), 1U);
+    EXPECT_EQ(Doc.GetRecycleBinCount(), 2U);
+}
+
+// ---- ordering ----
+
+TEST(RecordOrderTest, SiblingsByGroupingThenName) {
+    CKeyword top, normalB, normalA, bottom;
+    top.Name = "zeta";
+    top.Grouping = GroupingTop;
+    normalB.Name = "Beta";
+    normalA.Name = "alpha";
+    bottom.Name = "Aardvark";
+    bottom.Grouping = GroupingBottom;
+    std::vector<CKeyword*> list{&bottom, &normalB, &top, &normalA};
+    std::sort(list.begin(), list.end(), [](auto* a, auto* b) { return KeywordBefore(*a, *b); });
+    EXPECT_THAT(Names(list), ElementsAre("zeta", "alpha", "Beta", "Aardvark"));
+}
+
+TEST(RecordOrderTest, LinksBySortOrderWithTiesByName) {
+    CHyperlink a, b, c;
+    a.Name = "b";
+    a.Rating = 1;
+    a.CreationDate = 10;
+    a.NumberOfCalls = 5;
+    b.Name = "A";
+    b.Rating = 1;
+    b.CreationDate = 30;
+    c.Name = "c";
+    c.Rating = 3;
+    c.CreationDate = 20;
+    c.LastCalledDate = 7;
+    struct CCase {
+        int SortOrder;
+        std::vector<std::string> Expected;
+    } cases[] = {
+        {SortByName, {"A", "b", "c"}},
+        {SortByRating, {"c", "A", "b"}},
+        {SortByCreationDate, {"A", "c", "b"}},
+        {SortByModificationDate, {"A", "b", "c"}},
+        {SortByLastCalledDate, {"c", "A", "b"}},
+        {SortByNumberOfCalls, {"b", "A", "c"}},
+        {17, {"A", "b", "c"}},
+    };
+    for (const CCase& test : cases) {
+        std::vector<CHyperlink*> list{&c, &a, &b};
+        std::stable_sort(list.begin(), list.end(), [&](auto* x, auto* y) {
+            return HyperlinkBefore(*x, *y, test.SortOrder);
+        });
+        EXPECT_EQ(Names(list), test.Expected) << "sort order " << test.SortOrder;
+    }
+}
+
+TEST(RecordOrderTest, SortedInsertionOfNamesAndPaths) {
+    CKeyword b, a, c;
+    b.Name = "b";
+    a.Name = "A";
+    c.Name = "c";
+    CKeywordList list;
+    for (CKeyword* k : {&b, &c, &a}) {
+        InsertKeywordSorted(list, k);
+    }
+    EXPECT_THAT(Names(list), ElementsAre("A", "b", "c"));
+
+    std::vector<std::vector<std::string>> paths;
+    InsertNamePathSorted(paths, {"tools", "kitchen"});
+    InsertNamePathSorted(paths, {"Tools"});
+    InsertNamePathSorted(paths, {"Tools", "Garden"});
+    InsertNamePathSorted(paths, {"apple"});
+    EXPECT_EQ(paths, (std::vector<std::vector<std::string>>{
+                         {"apple"}, {"Tools"}, {"Tools", "Garden"}, {"tools", "kitchen"}}));
+}
+
+} // namespace
+} // namespace qv
