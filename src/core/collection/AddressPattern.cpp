@@ -119,7 +119,21 @@ std::vector<std::string> CAddressPattern::Keys() const {
 }
 
 std::string CAddressPattern::KeyOf(std::string_view storedAddress) {
-    return NarrowToUtf8(Folded(WithoutTrailingJunk(storedAddress)));
+    const std::string_view kept = WithoutTrailingJunk(storedAddress);
+    if (!IsAsciiOnly(kept)) {
+        return NarrowToUtf8(Folded(kept));
+    }
+    // The index is built from every live link at load, so plain addresses skip the wide copy.
+    std::string key(kept);
+    for (char& c : key) {
+        const wchar_t folded = Fold(static_cast<unsigned char>(c));
+        if (folded >= 0x80) {
+            // A locale may fold an ASCII letter out of ASCII (Turkish dotted I).
+            return NarrowToUtf8(Folded(kept));
+        }
+        c = static_cast<char>(folded);
+    }
+    return key;
 }
 
 } // namespace qv

@@ -1,20 +1,13 @@
 #include "core/collection/DisplaySettings.h"
 
+#include "core/collection/ProfileFlags.h"
 #include "core/collection/ProfileKeys.h"
-#include "core/platform/Profile.h"
 
 namespace qv {
 
 namespace {
 
-// One row per boolean: its key and where it lives in the record. Load and Save walk the same
-// table so the two can never disagree about a key.
-struct CFlag {
-    const char* Key;
-    bool CDisplaySettings::*Field;
-};
-
-constexpr CFlag Flags[] = {
+constexpr CProfileFlag<CDisplaySettings> Flags[] = {
     {profile::DisplayURL, &CDisplaySettings::DisplayURL},
     {profile::DisplayDescription, &CDisplaySettings::DisplayDescription},
     {profile::DisplayKeywords, &CDisplaySettings::DisplayKeywords},
@@ -31,27 +24,17 @@ constexpr CFlag Flags[] = {
 
 void CDisplaySettings::Load(const CProfile& profile) {
     const CDisplaySettings defaults;
-    for (const CFlag& flag : Flags) {
-        this->*flag.Field =
-            profile.GetInt(profile::SectionConfig, flag.Key, defaults.*flag.Field ? 1 : 0) != 0;
-    }
+    LoadFlags<CDisplaySettings>(*this, profile, profile::SectionConfig, Flags, defaults);
     SortOrder = profile.GetInt(profile::SectionConfig, profile::SortOrder, defaults.SortOrder);
 }
 
 void CDisplaySettings::Save(CProfile& profile) const {
-    for (const CFlag& flag : Flags) {
-        profile.SetInt(profile::SectionConfig, flag.Key, this->*flag.Field ? 1 : 0);
-    }
+    SaveFlags<CDisplaySettings>(*this, profile, profile::SectionConfig, Flags);
     profile.SetInt(profile::SectionConfig, profile::SortOrder, SortOrder);
 }
 
 bool CDisplaySettings::Equals(const CDisplaySettings& other) const {
-    for (const CFlag& flag : Flags) {
-        if (this->*flag.Field != other.*flag.Field) {
-            return false;
-        }
-    }
-    return SortOrder == other.SortOrder;
+    return EqualFlags<CDisplaySettings>(*this, other, Flags) && SortOrder == other.SortOrder;
 }
 
 } // namespace qv

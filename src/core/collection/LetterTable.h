@@ -15,7 +15,7 @@ public:
     // by the same rule, which keeps the table small while every character is served.
     static constexpr char32_t TableSize = 0x250; // through Latin Extended-B
 
-    // The letter of one character.
+    // The letter of one character; meaningful once BuildLetterTable has filled the table.
     [[nodiscard]] char Of(char32_t c) const;
 
 private:

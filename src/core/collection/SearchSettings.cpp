@@ -1,18 +1,13 @@
 #include "core/collection/SearchSettings.h"
 
+#include "core/collection/ProfileFlags.h"
 #include "core/collection/ProfileKeys.h"
-#include "core/platform/Profile.h"
 
 namespace qv {
 
 namespace {
 
-struct CFlag {
-    const char* Key;
-    bool CSearchSettings::*Field;
-};
-
-constexpr CFlag Flags[] = {
+constexpr CProfileFlag<CSearchSettings> Flags[] = {
     {profile::SearchInKeywords, &CSearchSettings::SearchInKeywords},
     {profile::SearchInName, &CSearchSettings::SearchInName},
     {profile::SearchInDescription, &CSearchSettings::SearchInDescription},
@@ -24,26 +19,15 @@ constexpr CFlag Flags[] = {
 } // namespace
 
 void CSearchSettings::Load(const CProfile& profile) {
-    const CSearchSettings defaults;
-    for (const CFlag& flag : Flags) {
-        this->*flag.Field =
-            profile.GetInt(profile::SectionConfig, flag.Key, defaults.*flag.Field ? 1 : 0) != 0;
-    }
+    LoadFlags<CSearchSettings>(*this, profile, profile::SectionConfig, Flags, CSearchSettings{});
 }
 
 void CSearchSettings::Save(CProfile& profile) const {
-    for (const CFlag& flag : Flags) {
-        profile.SetInt(profile::SectionConfig, flag.Key, this->*flag.Field ? 1 : 0);
-    }
+    SaveFlags<CSearchSettings>(*this, profile, profile::SectionConfig, Flags);
 }
 
 bool CSearchSettings::Equals(const CSearchSettings& other) const {
-    for (const CFlag& flag : Flags) {
-        if (this->*flag.Field != other.*flag.Field) {
-            return false;
-        }
-    }
-    return true;
+    return EqualFlags<CSearchSettings>(*this, other, Flags);
 }
 
 bool CSearchSettings::SearchesAnywhere() const {
