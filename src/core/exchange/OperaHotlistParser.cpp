@@ -100,6 +100,7 @@ bool COperaHotlistParser::ReadFile(const std::string& path, CPrompts& prompts) {
 EHotlistRead COperaHotlistParser::Read(std::string_view bytes, bool declaredUtf8) {
     Utf8 = declaredUtf8;
     Stopped = false;
+    Open.clear();
     CLines lines(bytes);
     std::string_view line;
     if (lines.Next(line) && !StartsWithNoCase(line, "Opera")) {
@@ -109,7 +110,13 @@ EHotlistRead COperaHotlistParser::Read(std::string_view bytes, bool declaredUtf8
         if (line == "#FOLDER") {
             ReadFolder(lines);
         } else if (line == "-") {
-            OnEndFolder();
+            const bool reported = Open.empty() || Open.back();
+            if (!Open.empty()) {
+                Open.pop_back();
+            }
+            if (reported) {
+                OnEndFolder();
+            }
         } else if (line == "#URL") {
             ReadLink(lines);
         } else if (line.starts_with("Options:") && line.find("utf8") != std::string_view::npos) {
@@ -149,6 +156,7 @@ void COperaHotlistParser::ReadFolder(CLines& lines) {
             name = std::move(value);
         }
     }
+    Open.push_back(!name.empty());
     if (!name.empty()) {
         OnBeginFolder(Text(name));
     }

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -51,6 +52,9 @@ private:
 
     bool Utf8 = false;
     bool Stopped = false;
+    // Per open folder block: whether it was reported. A block without a name is no folder of
+    // its own, and its end must not close the folder around it.
+    std::vector<bool> Open;
 };
 
 } // namespace qv

@@ -1,0 +1,190 @@
+#include "ExchangeFixture.h"
+
+#include "core/exchange/CollectionImporter.h"
+#include "core/exchange/ExportContext.h"
+#include "core/exchange/HtmlBookmarkImporter.h"
+#include "core/exchange/OperaHotlistImporter.h"
+#include "core/exchange/OperaHotlistWriter.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace qv {
+namespace {
+
+// The tree below parent with categories and links in name order, names and addresses (and
+// comments when asked) in full: "{name:[...]}" and "<name|address|comment>".
+std::string Sorted(const CQuorvantileDoc& doc, const CKeyword* parent, bool comments) {
+    std::vector<const CKeyword*> folders;
+    for (const CKeyword* keyword : doc.Keywords()) {
+        if (keyword->Parent == parent) {
+            folders.push_back(keyword);
+        }
+    }
+    std::vector<const CHyperlink*> links;
+    for (const CHyperlink* link : doc.Hyperlinks()) {
+        if (link->Keyword == parent) {
+            links.push_back(link);
+        }
+    }
+    std::sort(folders.begin(), folders.end(), [](auto* a, auto* b) { return a->Name < b->Name; });
+    std::sort(links.begin(), links.end(), [](auto* a, auto* b) { return a->Name < b->Name; });
+    std::string out;
+    for (const CKeyword* folder : folders) {
+        out += "{" + folder->Name + ":" + Sorted(doc, folder, comments) + "}";
+    }
+    for (const CHyperlink* link : links) {
+        out += "<" + link->Name + "|" + link->Address + (comments ? "|" + link->Description : "") +
+               ">";
+    }
+    return out;
+}
+
+class ExportTest : public ExchangeTest {
+protected:
+    CTempFolder Temp;
+    CExportContext Export{Doc, Questions};
+
+    CKeyword* Category(CKeyword* parent, const std::string& name) {
+        auto keyword = std::make_unique<CKeyword>();
+        keyword->Name = name;
+        keyword->Parent = parent;
+        return Doc.AddKeyword(std::move(keyword), false);
+    }
+    void Link(CKeyword* category, const std::string& name, const std::string& address,
+              const std::string& comment = {}) {
+        auto link = std::make_unique<CHyperlink>();
+        link->Name = name;
+        link->Address = address;
+        link->Description = comment;
+        link->Keyword = category;
+        Doc.AddHyperlink(std::move(link), false);
+    }
+    // Names that no format may change: markup, references, quotes, letters beyond ASCII.
+    void BuildTrickyCollection() {
+        CKeyword* garden = Category(nullptr, "Garden & <Yard>");
+        CKeyword* tools = Category(garden, "Werkzeug \"für\" Gärten");
+        Link(tools, "Spade <b>&amp;</b>", "http://spade.example/?a=1&b=2&center=1;",
+             "first line\r\nsecond line");
+        Link(tools, "It's 'quoted'", "http://x.example/\"q\"?&lt;", "");
+        Link(garden, "日本語", "http://ja.example/", "note");
+        Category(nullptr, "Empty");
+        Link(nullptr, "Top &#38; more", "http://top.example/", "");
+        auto bin = std::make_unique<CKeyword>();
+        bin->Name = "Bin";
+        CKeyword* deleted = Doc.AddDeletedKeyword(std::move(bin), false);
+        auto gone = std::make_unique<CHyperlink>();
+        gone->Name = "Gone";
+        gone->Keyword = deleted;
+        Doc.AddDeletedHyperlink(std::move(gone), false);
+    }
+    // Imports the file into a second document and returns its sorted tree.
+    template <class Importer> std::string ReadBack(const std::string& path, bool comments) {
+        CScriptedPrompts prompts;
+        CQuorvantileDoc doc(Profile, prompts);
+        CImportContext context(doc, Questions);
+        Importer importer(context);
+        importer.Import("Imported Links", path);
+        EXPECT_EQ(prompts.AskedTexts().size(), 1U);
+        CKeyword* root = doc.FindChildKeyword(nullptr, "Imported Links");
+        return root == nullptr ? std::string("no root") : Sorted(doc, root, comments);
+    }
+};
+
+TEST_F(ExportTest, HtmlGoldenFile) {
+    BuildCollection(Doc, "Zoo[Lion(http://lion.example) Ape(http://ape.example)] Attic[] "
+                         "Home(http://home.example) | Bin[Gone(http://gone.example)]");
+    const std::string path = Temp / "out.htm";
+    EXPECT_TRUE(Export.ExportHtml(path));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"3 links have been exported successfully."});
+    EXPECT_EQ(ReadFile(path), ReadFile(std::string(QV_TEST_DATA) + "/exchange/golden.htm"));
+}
+
+TEST_F(ExportTest, OperaGoldenFile) {
+    BuildCollection(Doc, "Zoo[Lion(http://lion.example) Ape(http://ape.example)] Attic[] "
+                         "Home(http://home.example) | Bin[Gone(http://gone.example)]");
+    FindLink(Doc, "Lion")->Description = "big\ncat";
+    const std::string path = Temp / "out.adr";
+    EXPECT_TRUE(Export.ExportOpera(path));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"3 links have been exported successfully."});
+    EXPECT_EQ(ReadFile(path), ReadFile(std::string(QV_TEST_DATA) + "/exchange/golden.adr"));
+}
+
+TEST_F(ExportTest, HtmlRoundTripKeepsEveryName) {
+    BuildTrickyCollection();
+    const std::string path = Temp / "round.htm";
+    ASSERT_TRUE(Export.ExportHtml(path));
+    EXPECT_EQ(ReadBack<CHtmlBookmarkImporter>(path, false), Sorted(Doc, nullptr, false));
+}
+
+TEST_F(ExportTest, OperaRoundTripKeepsNamesAndComments) {
+    BuildTrickyCollection();
+    const std::string path = Temp / "round.adr";
+    ASSERT_TRUE(Export.ExportOpera(path));
+    // Line breaks in comments come back as blanks.
+    FindLink(Doc, "Spade <b>&amp;</b>")->Description = "first line second line";
+    EXPECT_EQ(ReadBack<COperaHotlistImporter>(path, true), Sorted(Doc, nullptr, true));
+}
+
+TEST_F(ExportTest, OperaValuesStayOnOneLine) {
+    EXPECT_EQ(OneLine("a\r\nb\nc\rd\r\n\r\n"), "a b c d  ");
+}
+
+TEST_F(ExportTest, CountsAndFailures) {
+    struct CCase {
+        const char* Notation;
+        const char* Result;
+    } cases[] = {
+        {"", "Export has successfully completed. No links have been exported."},
+        {"A[L(u)]", "1 link has been exported successfully."},
+    };
+    for (const auto& test : cases) {
+        CScriptedPrompts prompts;
+        CQuorvantileDoc doc(Profile, prompts);
+        BuildCollection(doc, test.Notation);
+        CExportContext context(doc, Questions);
+        EXPECT_TRUE(context.ExportHtml(Temp / "count.htm"));
+        EXPECT_EQ(prompts.AskedTexts(), std::vector<std::string>{test.Result});
+    }
+    // A folder that cannot be written: the reason, no result message, nothing left behind.
+    const std::string missing = Temp / "missing/out.htm";
+    EXPECT_FALSE(Export.ExportOpera(missing));
+    ASSERT_EQ(Prompts.AskedTexts().size(), 1U);
+    EXPECT_NE(Prompts.AskedTexts()[0].find(missing), std::string::npos);
+}
+
+TEST_F(ExportTest, FailedExportKeepsTheFileThatWasThere) {
+    const std::string path = Temp / "kept.htm";
+    WriteFile(path, "old");
+    ASSERT_EQ(::chmod(Temp.Path.c_str(), 0500), 0);
+    if (::access(Temp.Path.c_str(), W_OK) == 0) {
+        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    }
+    EXPECT_FALSE(Export.ExportHtml(path));
+    ::chmod(Temp.Path.c_str(), 0700);
+    EXPECT_EQ(ReadFile(path), "old");
+}
+
+TEST_F(ExportTest, DeepTreesNeedNoStack) {
+    CKeyword* parent = nullptr;
+    for (int i = 0; i < 10'000; ++i) {
+        parent = Category(parent, "L" + std::to_string(i));
+    }
+    Link(parent, "Deep", "http://deep.example/");
+    EXPECT_TRUE(Export.ExportHtml(Temp / "deep.htm"));
+    EXPECT_TRUE(Export.ExportOpera(Temp / "deep.adr"));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              (std::vector<std::string>{"1 link has been exported successfully.",
+                                        "1 link has been exported successfully."}));
+    CScriptedPrompts prompts;
+    CQuorvantileDoc doc(Profile, prompts);
+    CImportContext context(doc, Questions);
+    COperaHotlistImporter importer(context);
+    importer.Import("Imported Links", Temp / "deep.adr");
+    EXPECT_EQ(doc.GetKeywordCount(), 10'001U);
+}
+
+} // namespace
+} // namespace qv
