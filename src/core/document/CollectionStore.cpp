@@ -152,7 +152,8 @@ CSaveResult ReplaceFile(const std::string& folder, const std::string& target,
         const int error = errno;
         // Nothing of ours was created: do not remove what stands in the way.
         return CSaveResult{false, "The file " + Quoted(target) +
-                                      " could not be saved: " + ErrorText(error) + "."};
+                                      " could not be saved: " + Quoted(temporary) +
+                                      " could not be created: " + ErrorText(error) + "."};
     }
     if ((keepMode && ::fchmod(file.Get(), mode) != 0) || !WriteAll(file.Get(), bytes) ||
         ::fsync(file.Get()) != 0 || file.Close() != 0) {
