@@ -90,14 +90,14 @@ const std::vector<SBitmap>& Bitmaps() {
         const QSize toolbarCell(kToolbarCellWidth, kToolbarCellHeight);
         // The category tree: closed folder, open folder for the selected (expanded) item, and
         // the closed folder dimmed for a cut item.
-        const QRect folderClosed(0, 0, 16, 11);
-        const QRect folderOpen(16, 0, 16, 11);
+        const QRect folderClosed(0, 0, 16, 9);
+        const QRect folderOpen(16, 0, 16, 9);
         const char* folders = "199-category-folders.svg";
         // The help topic tree: closed book, open book for the selected (expanded) topic; the
         // topic list box takes the books without their right padding.
         const char* books = "259-topic-books.svg";
-        const QRect bookClosed(0, 0, 16, 11);
-        const QRect bookOpen(16, 0, 16, 11);
+        const QRect bookClosed(0, 0, 16, 9);
+        const QRect bookOpen(16, 0, 16, 9);
         // Links in the link pane: the link mark, gold when selected, faded when cut.
         const char* links = "189-link-marks.svg";
         const QRect link(0, 0, 8, 8);
@@ -119,8 +119,8 @@ const std::vector<SBitmap>& Bitmaps() {
               {folders, folderOpen},
               {folders, folderClosed, ETreatment::CutOnDark}}},
             {259, bookClosed.size(), {{books, bookClosed}, {books, bookOpen}}},
-            {138, QSize(13, 11), {{books, QRect(0, 0, 13, 11)}}},
-            {178, QSize(13, 11), {{books, QRect(16, 0, 13, 11)}}},
+            {138, QSize(13, 9), {{books, QRect(32, 0, 13, 9)}}},
+            {178, QSize(13, 9), {{books, QRect(16, 0, 13, 9)}}},
             {189,
              link.size(),
              {{links, link}, {links, linkSelected}, {links, link, ETreatment::CutOnLight}}},
@@ -158,10 +158,14 @@ struct SIcon {
 };
 
 const SIcon kIcons[] = {
-    {128, "128-program.svg", nullptr},   {130, "130-help.svg", nullptr},
-    {182, "182-link.svg", nullptr},      {183, "183-category.svg", nullptr},
-    {185, "185-grouping.svg", nullptr},  {216, "216-favorites.svg", nullptr},
-    {217, "217-html-file.svg", nullptr}, {218, "218-hotlist.svg", nullptr},
+    {128, "128-program.svg", "128-program-16.svg"},
+    {130, "130-help.svg", nullptr},
+    {182, "182-link.svg", nullptr},
+    {183, "183-category.svg", nullptr},
+    {185, "185-grouping.svg", "185-grouping-16.svg"},
+    {216, "216-favorites.svg", nullptr},
+    {217, "217-html-file.svg", nullptr},
+    {218, "218-hotlist.svg", nullptr},
 };
 
 struct SCursor {

@@ -24,7 +24,7 @@ struct SExpected {
 // bitmaps are twice as high as their picture.
 const SExpected kBitmaps[] = {
     {147, 616, 24, 11, false}, {149, 616, 24, 11, false}, {255, 224, 24, 4, false},
-    {256, 224, 24, 4, false},  {199, 48, 11, 3, false},   {259, 32, 11, 2, false},
+    {256, 224, 24, 4, false},  {199, 48, 9, 3, false},    {259, 32, 9, 2, false},
     {189, 24, 8, 3, false},    {246, 22, 11, 2, false},   {201, 20, 8, 2, false},
     {188, 18, 12, 2, false},   {186, 38, 12, 2, false},   {187, 58, 12, 2, false},
     {185, 78, 12, 2, false},   {180, 98, 12, 2, false},   {236, 18, 12, 2, false},
@@ -34,7 +34,7 @@ const SExpected kBitmaps[] = {
     {241, 9, 24, 1, true},     {238, 19, 24, 1, true},    {239, 29, 24, 1, true},
     {240, 39, 24, 1, true},    {237, 49, 24, 1, true},    {207, 32, 64, 1, true},
     {210, 8, 16, 1, true},     {212, 10, 16, 1, true},    {245, 11, 22, 1, true},
-    {138, 13, 11, 1, false},   {178, 13, 11, 1, false},   {170, 12, 12, 1, false},
+    {138, 13, 9, 1, false},    {178, 13, 9, 1, false},    {170, 12, 12, 1, false},
     {285, 8, 8, 1, false},     {284, 175, 27, 1, false},
 };
 
