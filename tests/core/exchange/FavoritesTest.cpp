@@ -1,0 +1,223 @@
+#include "ExchangeFixture.h"
+
+#include "core/exchange/ExchangeTexts.h"
+#include "core/exchange/ExportContext.h"
+#include "core/exchange/FavoritesImporter.h"
+#include "core/exchange/FileName.h"
+#include "core/exchange/ShortcutFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+TEST(FileNameTest, MakesSafeFileNames) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"A:B", "A B"},
+        {"Work/Private", "Work Private"},
+        {" \\/:*?\"<>| x |", "x"},
+        {"", "_"},
+        {"/", "_"},
+        {" . ", "_"},
+        {"..", "__"},
+        {"../..", ".. .."},
+        {"...", "..."},
+        {std::string("a\0b", 3), "a b"},
+        {std::string(300, 'x'), std::string(240, 'x')},
+        {std::string(239, 'x') + "\xC3\xA4", std::string(239, 'x')},
+    };
+    for (const auto& [name, form] : cases) {
+        EXPECT_EQ(MakeFileName(name), form) << name;
+    }
+}
+
+TEST(ShortcutFileTest, ReadsAndSetsTheAddress) {
+    EXPECT_EQ(ReadShortcutAddress("[internetshortcut]\nurl = \"http://q\" \n"), "http://q");
+    EXPECT_EQ(ReadShortcutAddress("[Other]\nURL=no\n[InternetShortcut]\nIDList=\nURL=yes\nURL=2\n"),
+              "yes");
+    EXPECT_EQ(ReadShortcutAddress("[DEFAULT]\nBASEURL=x\n"), "");
+    EXPECT_EQ(ReadShortcutAddress("[InternetShortcut]\r\nURL=http://\xE4\r\n"), "http://\xC3\xA4");
+    struct CCase {
+        const char* Before;
+        const char* After;
+    } cases[] = {
+        {"", "[InternetShortcut]\r\nURL=http://new\r\n"},
+        {"[InternetShortcut]\r\nURL=old\r\nIconIndex=0\r\n",
+         "[InternetShortcut]\r\nURL=http://new\r\nIconIndex=0\r\n"},
+        {"[{0002}]\nProp3=19,2\n[InternetShortcut]\nIDList=\n\n[Other]\nURL=keep\n",
+         "[{0002}]\nProp3=19,2\n[InternetShortcut]\nIDList=\nURL=http://"
+         "new\r\n\n[Other]\nURL=keep\n"},
+        {"[InternetShortcut]\nIDList=", "[InternetShortcut]\nIDList=\r\nURL=http://new\r\n"},
+        {"[Other]\nA=1", "[Other]\nA=1\r\n[InternetShortcut]\r\nURL=http://new\r\n"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(SetShortcutAddress(test.Before, "http://new"), test.After) << test.Before;
+    }
+    EXPECT_EQ(SetShortcutAddress("", "a\r\nb"), "[InternetShortcut]\r\nURL=a b\r\n");
+    EXPECT_EQ(ReadShortcutFileAddress(std::string(QV_TEST_DATA) + "/exchange/debian.url"),
+              "https://www.debian.org/News/");
+}
+
+TEST(FavoritesFolderTest, ProfileFirstThenHome) {
+    CTempFolder home;
+    CMemoryProfile profile;
+    EXPECT_EQ(GetFavoritesFolder(profile, home.Path), std::nullopt);
+    ::mkdir((home / "Favorites").c_str(), 0700);
+    EXPECT_EQ(GetFavoritesFolder(profile, home.Path), home / "Favorites");
+    profile.SetString("Settings", "Favorites Folder", "/elsewhere");
+    EXPECT_EQ(GetFavoritesFolder(profile, home.Path), "/elsewhere");
+}
+
+class FavoritesTest : public ExchangeTest {
+protected:
+    CTempFolder Temp;
+    CImportContext Import{Doc, Questions};
+    CExportContext Export{Doc, Questions};
+};
+
+TEST_F(FavoritesTest, ImportsTheFolderTree) {
+    const std::string folder = Temp / "Favorites";
+    std::filesystem::copy(std::string(QV_TEST_DATA) + "/exchange/favorites", folder,
+                          std::filesystem::copy_options::recursive);
+    ::mkdir((folder + "/Empty").c_str(), 0700);
+    ::symlink(".", (folder + "/Loop").c_str());
+    ::symlink("GNU.url", (folder + "/Linked.url").c_str());
+    Questions.Answers = {CExistingLinkAnswer{ImportChoiceImport, false}};
+    Import.ImportFavorites("Imported Links", folder);
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"6 links have been imported successfully."});
+    // Hidden files, desktop.ini and other files are skipped, empty folders arrive, links to
+    // folders are not followed, a favorite without an address arrives without one.
+    EXPECT_EQ(Tree(), "'Imported Links'[Empty Links[Debian(https://www.debian.org/)] "
+                      "News[Deutsch['heise online'(https://www.heise.de/)] LWN(https://lwn.net/) "
+                      "'No address'()] GNU(https://www.gnu.org/) Linked(https://www.gnu.org/)]");
+    EXPECT_EQ(Questions.Asked, std::vector<std::string>{"import Linked ~ GNU"});
+}
+
+TEST_F(FavoritesTest, NoFavoritesFolder) {
+    Import.ImportFavorites("Imported Links", std::nullopt);
+    EXPECT_FALSE(Export.ExportFavorites("Quorvantile", std::nullopt));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              (std::vector<std::string>{texts::FavoritesNotFound, texts::FavoritesNotFound}));
+    EXPECT_EQ(Tree(), "");
+}
+
+TEST_F(FavoritesTest, UnreadableFolderIsReported) {
+    Import.ImportFavorites("Imported Links", Temp / "missing");
+    ASSERT_EQ(Prompts.AskedTexts().size(), 2U);
+    EXPECT_NE(Prompts.AskedTexts()[0].find(Temp / "missing"), std::string::npos);
+    EXPECT_EQ(Prompts.AskedTexts()[1], texts::ImportAborted);
+}
+
+TEST_F(FavoritesTest, ExportWritesFoldersAndShortcuts) {
+    BuildCollection(Doc, "'Work/Private'['A:B'(http://ab) '..'(http://dots)] '.'[x(http://x)] "
+                         "Top(http://top) | Bin[Gone(http://gone)]");
+    EXPECT_TRUE(Export.ExportFavorites("Quorvantile", Temp.Path));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"4 links have been exported successfully."});
+    const std::string base = Temp / "Quorvantile";
+    EXPECT_EQ(ReadFile(base + "/Top.url"), "[InternetShortcut]\r\nURL=http://top\r\n");
+    EXPECT_EQ(ReadShortcutFileAddress(base + "/Work Private/A B.url"), "http://ab");
+    EXPECT_EQ(ReadShortcutFileAddress(base + "/Work Private/__.url"), "http://dots");
+    EXPECT_EQ(ReadShortcutFileAddress(base + "/_/x.url"), "http://x");
+    EXPECT_FALSE(std::filesystem::exists(base + "/Bin"));
+
+    // Reading the export back gives the same links.
+    CScriptedPrompts prompts;
+    CQuorvantileDoc doc(Profile, prompts);
+    CImportContext context(doc, Questions);
+    context.ImportFavorites("Back", base);
+    EXPECT_EQ(
+        PrintCollection(doc),
+        "Back['Work Private'['A B'(http://ab) __(http://dots)] _[x(http://x)] Top(http://top)]");
+}
+
+TEST_F(FavoritesTest, ExistingFavoritesAreCountedOrAskedAbout) {
+    BuildCollection(Doc, "A[One(http://one) Two(http://two) Three(http://three)]");
+    ASSERT_TRUE(Export.ExportFavorites("Q", Temp.Path));
+    const std::string folder = Temp / "Q/A";
+    // The same address in another case counts without a question and without rewriting.
+    WriteFile(folder + "/One.url", "[InternetShortcut]\nURL=HTTP://ONE\nIconIndex=3\n");
+    WriteFile(folder + "/Two.url", "[InternetShortcut]\nURL=http://other\nIconIndex=3\n");
+    WriteFile(folder + "/Three.url", "[InternetShortcut]\nURL=http://other3\n");
+    Prompts.Asked.clear();
+    Questions.Answers = {CExistingLinkAnswer{ExportChoiceOverwrite, false},
+                         CExistingLinkAnswer{ExportChoiceSkip, false}};
+    EXPECT_TRUE(Export.ExportFavorites("Q", Temp.Path));
+    EXPECT_EQ(Questions.Asked,
+              (std::vector<std::string>{"export Three Q/A/Three.url had http://other3",
+                                        "export Two Q/A/Two.url had http://other"}));
+    EXPECT_EQ(Questions.InitialChoices,
+              (std::vector<int>{ExportChoiceSkip, ExportChoiceOverwrite}));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"2 links have been exported successfully."});
+    EXPECT_EQ(ReadFile(folder + "/One.url"), "[InternetShortcut]\nURL=HTTP://ONE\nIconIndex=3\n");
+    EXPECT_EQ(ReadFile(folder + "/Three.url"), "[InternetShortcut]\nURL=http://three\n");
+    EXPECT_EQ(ReadFile(folder + "/Two.url"), "[InternetShortcut]\nURL=http://other\nIconIndex=3\n");
+
+    // Cancel ends the export; All answers the rest.
+    Questions.Asked.clear();
+    Questions.Answers = {std::nullopt};
+    Prompts.Asked.clear();
+    EXPECT_FALSE(Export.ExportFavorites("Q", Temp.Path));
+    EXPECT_EQ(Prompts.AskedTexts(), std::vector<std::string>{texts::ExportAborted});
+}
+
+TEST_F(FavoritesTest, NamesThatClashWithFilesOrFolders) {
+    BuildCollection(Doc, "F[L(http://l)] 'L.url'[] G(http://g)");
+    ::mkdir((Temp / "Q").c_str(), 0700);
+    WriteFile(Temp / "Q/F", "a file where a folder goes");
+    EXPECT_FALSE(Export.ExportFavorites("Q", Temp.Path));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              (std::vector<std::string>{
+                  "The folder 'Q/F' cannot be exported because there is already a link with the "
+                  "same name.",
+                  texts::ExportAborted}));
+}
+
+// A folder tree deeper than any path may be long: made and removed relative to each level.
+void MakeDeepTree(const std::string& top, int depth) {
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < depth; ++i) {
+        ASSERT_EQ(::mkdirat(fd, "d", 0700), 0);
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    const int file = ::openat(fd, "Deep.url", O_WRONLY | O_CREAT, 0600);
+    ASSERT_EQ(::write(file, "[InternetShortcut]\nURL=http://deep\n", 35), 35);
+    ::close(file);
+    ::close(fd);
+}
+
+void RemoveDeepTree(const std::string& top, int depth) {
+    int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
+    for (int i = 0; i < depth; ++i) {
+        const int next = ::openat(fd, "d", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = next;
+    }
+    ::unlinkat(fd, "Deep.url", 0);
+    for (int i = 0; i < depth; ++i) {
+        const int parent = ::openat(fd, "..", O_RDONLY | O_DIRECTORY);
+        ::close(fd);
+        fd = parent;
+        ::unlinkat(fd, "d", AT_REMOVEDIR);
+    }
+    ::close(fd);
+}
+
+TEST_F(FavoritesTest, DeepFolderTreesNeedNoStack) {
+    constexpr int Depth = 10'000;
+    MakeDeepTree(Temp.Path, Depth);
+    Import.ImportFavorites("Imported Links", Temp.Path);
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"1 link has been imported successfully."});
+    EXPECT_EQ(Doc.GetKeywordCount(), Depth + 1U);
+    RemoveDeepTree(Temp.Path, Depth);
+}
+
+} // namespace
+} // namespace qv
