@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDialog>
+
+namespace qv {
+
+// A modal dialog that knows its help topic: the Help button (when a derived dialog has one)
+// and F1 open the help at the dialog's context, or at the context of a message box shown on
+// top of it. Context 0 opens the start topic.
+class CHelpDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CHelpDialog(unsigned helpContext, QWidget* parent = nullptr);
+
+    [[nodiscard]] unsigned HelpContext() const { return Context; }
+
+public Q_SLOTS:
+    // The Help button's slot; F1 comes here too.
+    void OnHelp();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    unsigned Context;
+};
+
+} // namespace qv

@@ -1,0 +1,62 @@
+#include "ui/shell/QtShell.h"
+
+#include "core/collection/StringTable.h"
+
+#include <QDesktopServices>
+
+#include <utility>
+
+namespace qv {
+
+CQtShell::CQtShell(QObject* parent) : QObject(parent) {}
+
+QUrl CQtShell::UrlOf(const std::string& address) {
+    const QString text = QString::fromStdString(address).trimmed();
+    if (text.isEmpty()) {
+        return {};
+    }
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        // A bare host such as "www.example.com" is what people type; the desktop needs a scheme.
+        url = QUrl::fromUserInput(text);
+    }
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        return {};
+    }
+    // Schemes that can run or reach local things are not what a link collection opens.
+    static const QStringList refused{QStringLiteral("javascript"), QStringLiteral("data"),
+                                     QStringLiteral("vbscript")};
+    if (refused.contains(url.scheme().toLower())) {
+        return {};
+    }
+    return url;
+}
+
+bool CQtShell::OpenAddress(const std::string& address) {
+    const QUrl url = UrlOf(address);
+    if (!url.isValid()) {
+        return false;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+CMessage CQtShell::OpenFailureMessage() {
+    constexpr int id = 8032;
+    CMessage message;
+    message.Text = std::string(LoadString(id));
+    message.Buttons = EButtons::Ok;
+    message.HelpId = id;
+    return message;
+}
+
+void CQtShell::SetFailureHandler(FailureHandler handler) {
+    OnFailure = std::move(handler);
+}
+
+void CQtShell::ReportLaterFailure(const QString& address) {
+    if (OnFailure) {
+        OnFailure(address);
+    }
+}
+
+} // namespace qv

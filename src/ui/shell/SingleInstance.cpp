@@ -1,0 +1,123 @@
+#include "ui/shell/SingleInstance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QRegularExpression>
+
+#include <unistd.h>
+
+namespace qv {
+
+namespace {
+
+constexpr QByteArrayView ComeForward = "come-forward\n";
+
+QString DefaultFolder() {
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir(runtime).exists()) {
+        return runtime;
+    }
+    const QString own = QDir::tempPath() + QStringLiteral("/quorvantile-%1").arg(getuid());
+    QDir().mkpath(own);
+    QFile::setPermissions(own,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return own;
+}
+
+} // namespace
+
+CSingleInstance::CSingleInstance(QString folder, QObject* parent)
+    : QObject(parent), Folder(folder.isEmpty() ? DefaultFolder() : std::move(folder)) {}
+
+CSingleInstance::~CSingleInstance() {
+    if (Server != nullptr) {
+        Server->close();
+    }
+}
+
+QString CSingleInstance::DisplayName() {
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) {
+        display = qEnvironmentVariable("DISPLAY");
+    }
+    if (display.isEmpty()) {
+        display = QStringLiteral("none");
+    }
+    // The display name goes into file names: keep it to harmless characters.
+    static const QRegularExpression unsafe(QStringLiteral("[^A-Za-z0-9_.-]"));
+    display.replace(unsafe, QStringLiteral("_"));
+    return display;
+}
+
+QString CSingleInstance::LockPath() const {
+    return Folder + QStringLiteral("/quorvantile-%1.lock").arg(DisplayName());
+}
+
+QString CSingleInstance::ServerName() const {
+    return Folder + QStringLiteral("/quorvantile-%1.socket").arg(DisplayName());
+}
+
+CSingleInstance::EOutcome CSingleInstance::Start() {
+    Lock = std::make_unique<QLockFile>(LockPath());
+    Lock->setStaleLockTime(0);
+    // Another start can be racing this one between the lock and the server; a few rounds let
+    // whichever lost find the winner's server.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        if (Lock->tryLock(0)) {
+            QLocalServer::removeServer(ServerName());
+            Server = new QLocalServer(this);
+            Server->setSocketOptions(QLocalServer::UserAccessOption);
+            if (!Server->listen(ServerName())) {
+                // Without the server a second start cannot reach us, but the program still runs.
+                delete Server;
+                Server = nullptr;
+                return EOutcome::First;
+            }
+            connect(Server, &QLocalServer::newConnection, this, &CSingleInstance::OnNewConnection);
+            return EOutcome::First;
+        }
+        if (Lock->error() != QLockFile::LockFailedError) {
+            return EOutcome::Failed;
+        }
+        if (AskRunningToComeForward()) {
+            return EOutcome::AnotherIsRunning;
+        }
+        // The holder is alive but not listening yet (or just ended): try again shortly.
+        usleep(100'000);
+    }
+    return EOutcome::Failed;
+}
+
+bool CSingleInstance::AskRunningToComeForward() const {
+    QLocalSocket socket;
+    socket.connectToServer(ServerName());
+    if (!socket.waitForConnected(1000)) {
+        return false;
+    }
+    socket.write(ComeForward.data(), ComeForward.size());
+    if (!socket.waitForBytesWritten(1000)) {
+        return false;
+    }
+    // The first instance answers once it has handled the request.
+    socket.waitForReadyRead(2000);
+    socket.disconnectFromServer();
+    return true;
+}
+
+void CSingleInstance::OnNewConnection() {
+    while (QLocalSocket* socket = Server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            const QByteArray request = socket->readAll();
+            if (request.startsWith(ComeForward.toByteArray().trimmed())) {
+                Q_EMIT ActivationRequested();
+                socket->write("ok\n");
+                socket->flush();
+            }
+        });
+    }
+}
+
+} // namespace qv

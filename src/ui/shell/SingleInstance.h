@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace qv {
+
+// One running program per user and display. The first start holds a lock file and listens on
+// a local socket beside it (both under $XDG_RUNTIME_DIR, named with the display); a later
+// start finds the lock held, asks the first one to come forward and ends. The lock has no
+// stale time: a lock left by a crashed program is recognised by its dead owner and taken over.
+class CSingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class EOutcome {
+        First,            // this process runs the program
+        AnotherIsRunning, // the running one was asked to come forward
+        Failed            // neither: the lock could not be taken nor the other one reached
+    };
+
+    // folder: where lock and socket live; empty means $XDG_RUNTIME_DIR (or a per-user folder
+    // under the temporary folder when that is not set).
+    explicit CSingleInstance(QString folder = {}, QObject* parent = nullptr);
+    ~CSingleInstance() override;
+
+    [[nodiscard]] EOutcome Start();
+
+    [[nodiscard]] QString LockPath() const;
+    [[nodiscard]] QString ServerName() const;
+    // The display this instance belongs to, as used in the names.
+    [[nodiscard]] static QString DisplayName();
+
+Q_SIGNALS:
+    // A second start asked this one to bring its window forward.
+    void ActivationRequested();
+
+private:
+    void OnNewConnection();
+    [[nodiscard]] bool AskRunningToComeForward() const;
+
+    QString Folder;
+    std::unique_ptr<QLockFile> Lock;
+    QLocalServer* Server = nullptr;
+};
+
+} // namespace qv

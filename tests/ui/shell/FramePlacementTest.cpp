@@ -1,0 +1,95 @@
+#include "ui/shell/FramePlacement.h"
+#include "core/platform/MemoryProfile.h"
+
+#include <QtTest>
+
+using qv::CFramePlacement;
+using qv::CMemoryProfile;
+
+class FramePlacementTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void load_data() {
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<int>("maximized");
+        QTest::addColumn<QRect>("expected");
+        const QRect inside(100, 50, 800, 600);
+        QTest::newRow("inside the desktop") << inside << 0 << inside;
+        QTest::newRow("exactly the desktop")
+            << QRect(0, 0, 1280, 900) << 0 << QRect(0, 0, 1280, 900);
+        QTest::newRow("a monitor was removed") << QRect(1500, 50, 800, 600) << 0 << QRect();
+        QTest::newRow("one pixel too wide") << QRect(1, 0, 1280, 900) << 0 << QRect();
+        QTest::newRow("above the desktop") << QRect(10, -5, 800, 600) << 1 << QRect();
+        QTest::newRow("never stored") << QRect(0, 0, 0, 0) << 1 << QRect();
+        QTest::newRow("overflowing garbage") << QRect(2147483000, 0, 2000, 10) << 0 << QRect();
+    }
+
+    void load() {
+        QFETCH(QRect, stored);
+        QFETCH(int, maximized);
+        QFETCH(QRect, expected);
+        CMemoryProfile profile;
+        profile.SetInt("Settings", "Frame Maximized", maximized);
+        profile.SetInt("Settings", "Frame Left", stored.x());
+        profile.SetInt("Settings", "Frame Top", stored.y());
+        profile.SetInt("Settings", "Frame Width", stored.width());
+        profile.SetInt("Settings", "Frame Height", stored.height());
+        const CFramePlacement placement = CFramePlacement::Load(profile, QRect(0, 0, 1280, 900));
+        QCOMPARE(placement.Normal, expected);
+        QCOMPARE(placement.Maximized, maximized != 0);
+    }
+
+    void firstStartOpensMaximized() {
+        const CMemoryProfile empty;
+        const CFramePlacement placement = CFramePlacement::Load(empty, QRect(0, 0, 1280, 900));
+        QVERIFY(placement.Maximized);
+        QVERIFY(placement.Normal.isEmpty());
+    }
+
+    void store_data() {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("minimized");
+        QTest::addColumn<int>("storedMaximized");
+        QTest::newRow("normal") << false << false << 0;
+        QTest::newRow("maximized") << true << false << 1;
+        QTest::newRow("minimized") << false << true << 0;
+        QTest::newRow("minimized from maximized") << true << true << 0;
+    }
+
+    void store() {
+        QFETCH(bool, maximized);
+        QFETCH(bool, minimized);
+        CMemoryProfile profile;
+        CFramePlacement::Store(profile, maximized, minimized, QRect(30, 40, 700, 500));
+        QFETCH(int, storedMaximized);
+        QCOMPARE(profile.GetInt("Settings", "Frame Maximized", -1), storedMaximized);
+        QCOMPARE(profile.GetInt("Settings", "Frame Width", -1), 700);
+    }
+
+    void keywordViewWidth_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("width");
+        QTest::newRow("default on a wide screen") << 0 << 1280 << 250;
+        QTest::newRow("default on a narrow screen") << 0 << 800 << 230;
+        QTest::newRow("stored") << 320 << 1280 << 320;
+        QTest::newRow("wider than the desktop allows") << 5000 << 1280 << 1180;
+        QTest::newRow("negative") << -20 << 1280 << 0;
+        QTest::newRow("tiny desktop") << 300 << 50 << 0;
+    }
+
+    void keywordViewWidth() {
+        QFETCH(int, stored);
+        QFETCH(int, desktop);
+        CMemoryProfile profile;
+        if (stored != 0) {
+            profile.SetInt("Settings", "Keyword View Width", stored);
+        }
+        QFETCH(int, width);
+        QCOMPARE(CFramePlacement::KeywordViewWidth(profile, desktop), width);
+    }
+};
+
+QTEST_MAIN(FramePlacementTest)
+#include "FramePlacementTest.moc"
