@@ -40,7 +40,6 @@ struct SBitmap {
     int id;
     QSize cellSize;
     std::vector<SCell> cells;
-    bool masked = false; // picture over its mask, see the header
     bool opaque = false; // drawn on white without alpha
 };
 
@@ -79,10 +78,10 @@ SBitmap RatingStrip(int id, int rating) {
             {{kRatingMarks, rect, ETreatment::None}, {kRatingMarks, rect, ETreatment::CutOnLight}}};
 }
 
-// The dialogs' rating marks, painted through their mask on the button face.
+// The dialogs' rating marks, painted through their mask (here: alpha) on the button face.
 SBitmap RatingMasked(int id, int rating) {
     const QRect rect = RatingRect(rating);
-    return {id, rect.size(), {{kRatingMarks, rect}}, true};
+    return {id, rect.size(), {{kRatingMarks, rect}}};
 }
 
 const std::vector<SBitmap>& Bitmaps() {
@@ -124,19 +123,19 @@ const std::vector<SBitmap>& Bitmaps() {
             {189,
              link.size(),
              {{links, link}, {links, linkSelected}, {links, link, ETreatment::CutOnLight}}},
-            {210, link.size(), {{links, link}}, true},
+            {210, link.size(), {{links, link}}},
             {246,
              deletedRect.size(),
              {{deleted, deletedRect}, {deleted, deletedRect, ETreatment::CutOnLight}}},
-            {245, deletedRect.size(), {{deleted, deletedRect}}, true},
+            {245, deletedRect.size(), {{deleted, deletedRect}}},
             {201,
              categoryRect.size(),
              {{category, categoryRect}, {category, categoryRect, ETreatment::CutOnLight}}},
-            {212, categoryRect.size(), {{category, categoryRect}}, true},
+            {212, categoryRect.size(), {{category, categoryRect}}},
             {170, QSize(12, 12), {{"170-topic-arrow.svg", QRect(0, 0, 12, 12)}}},
             {285, QSize(8, 8), {{"285-heading-bullet.svg", QRect(0, 0, 8, 8)}}},
-            {284, QSize(175, 27), {{"284-banner.svg", QRect(0, 0, 175, 27)}}, false, true},
-            {207, QSize(32, 32), {{"128-program.svg", QRect(0, 0, 32, 32)}}, true},
+            {284, QSize(175, 27), {{"284-banner.svg", QRect(0, 0, 175, 27)}}, true},
+            {207, QSize(32, 32), {{"128-program.svg", QRect(0, 0, 32, 32)}}},
         };
         // Ratings 1 to 5 and -1 to -5 of the link pane and of the dialogs.
         const int stripIds[] = {188, 186, 187, 185, 180, 236, 233, 234, 235, 232};
@@ -248,17 +247,6 @@ QImage Treated(const QImage& cell, ETreatment treatment) {
     return cell;
 }
 
-// The lower half of a masked bitmap: black where the picture shows.
-QImage MaskOf(const QImage& picture) {
-    QImage mask(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x)
-            mask.setPixel(x, y,
-                          qAlpha(picture.pixel(x, y)) >= 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    }
-    return mask;
-}
-
 QImage Compose(const SBitmap& bitmap) {
     const QSize cell = bitmap.cellSize;
     const int count = static_cast<int>(bitmap.cells.size());
@@ -273,16 +261,7 @@ QImage Compose(const SBitmap& bitmap) {
         painter.drawImage(at, drawn);
     }
     painter.end();
-    if (bitmap.opaque)
-        return strip.convertToFormat(QImage::Format_RGB32);
-    if (!bitmap.masked)
-        return strip;
-    QImage masked(strip.width(), strip.height() * 2, QImage::Format_ARGB32_Premultiplied);
-    masked.fill(Qt::transparent);
-    QPainter both(&masked);
-    both.drawImage(0, 0, strip);
-    both.drawImage(0, strip.height(), MaskOf(strip));
-    return masked;
+    return bitmap.opaque ? strip.convertToFormat(QImage::Format_RGB32) : strip;
 }
 
 const SBitmap* FindBitmap(int id) {

@@ -8,14 +8,11 @@ namespace qv {
 
 // Pictures compiled into the program, by the ids the program uses for them.
 //
-// Every picture comes with an alpha channel, so it can be drawn with QPainter::drawPixmap over
-// any background (also where the toolbar strips and the transparent-colour bitmaps were meant
-// to be keyed on magenta). The one exception is the product banner 284, which is opaque.
-//
-// Masked bitmaps (207, 210, 212, 245, the dialog rating marks 191 to 195 and 237 to 241) keep
-// the layout of a picture over its mask: the pixmap is twice the picture's height, the upper
-// half is the picture (with alpha), the lower half its mask, black where the picture shows and
-// white elsewhere. A masked element is as high as half the pixmap and draws the upper half.
+// Every picture comes with an alpha channel, so it is drawn with QPainter::drawPixmap over any
+// background: the toolbar strips and the bitmaps once keyed on a transparent colour, and the
+// masked bitmaps (207, 210, 212, 245, the dialog rating marks 191 to 195 and 237 to 241),
+// whose alpha channel is their mask; they come at the size of the picture, without a mask
+// half. The one exception is the product banner 284, which is opaque.
 
 // Bitmaps, rating marks, and strips as one pixmap of all cells side by side, each at its
 // native size. An unknown id gives a null pixmap.

@@ -17,25 +17,19 @@ struct SExpected {
     int width; // of the whole pixmap
     int height;
     int cells;
-    bool masked;
 };
 
-// Every bitmap the program draws with, by id: strips hold their cells side by side, masked
-// bitmaps are twice as high as their picture.
+// Every bitmap the program draws with, by id: strips hold their cells side by side; masked
+// bitmaps come at their picture's size, their mask being the alpha channel.
 const SExpected kBitmaps[] = {
-    {147, 616, 24, 11, false}, {149, 616, 24, 11, false}, {255, 224, 24, 4, false},
-    {256, 224, 24, 4, false},  {199, 48, 9, 3, false},    {259, 32, 9, 2, false},
-    {189, 24, 8, 3, false},    {246, 22, 11, 2, false},   {201, 20, 8, 2, false},
-    {188, 18, 12, 2, false},   {186, 38, 12, 2, false},   {187, 58, 12, 2, false},
-    {185, 78, 12, 2, false},   {180, 98, 12, 2, false},   {236, 18, 12, 2, false},
-    {233, 38, 12, 2, false},   {234, 58, 12, 2, false},   {235, 78, 12, 2, false},
-    {232, 98, 12, 2, false},   {195, 9, 24, 1, true},     {193, 19, 24, 1, true},
-    {194, 29, 24, 1, true},    {192, 39, 24, 1, true},    {191, 49, 24, 1, true},
-    {241, 9, 24, 1, true},     {238, 19, 24, 1, true},    {239, 29, 24, 1, true},
-    {240, 39, 24, 1, true},    {237, 49, 24, 1, true},    {207, 32, 64, 1, true},
-    {210, 8, 16, 1, true},     {212, 10, 16, 1, true},    {245, 11, 22, 1, true},
-    {138, 13, 9, 1, false},    {178, 13, 9, 1, false},    {170, 12, 12, 1, false},
-    {285, 8, 8, 1, false},     {284, 175, 27, 1, false},
+    {147, 616, 24, 11}, {149, 616, 24, 11}, {255, 224, 24, 4}, {256, 224, 24, 4}, {199, 48, 9, 3},
+    {259, 32, 9, 2},    {189, 24, 8, 3},    {246, 22, 11, 2},  {201, 20, 8, 2},   {188, 18, 12, 2},
+    {186, 38, 12, 2},   {187, 58, 12, 2},   {185, 78, 12, 2},  {180, 98, 12, 2},  {236, 18, 12, 2},
+    {233, 38, 12, 2},   {234, 58, 12, 2},   {235, 78, 12, 2},  {232, 98, 12, 2},  {195, 9, 12, 1},
+    {193, 19, 12, 1},   {194, 29, 12, 1},   {192, 39, 12, 1},  {191, 49, 12, 1},  {241, 9, 12, 1},
+    {238, 19, 12, 1},   {239, 29, 12, 1},   {240, 39, 12, 1},  {237, 49, 12, 1},  {207, 32, 32, 1},
+    {210, 8, 8, 1},     {212, 10, 8, 1},    {245, 11, 11, 1},  {138, 13, 9, 1},   {178, 13, 9, 1},
+    {170, 12, 12, 1},   {285, 8, 8, 1},     {284, 175, 27, 1},
 };
 
 const int kIcons[] = {128, 130, 182, 183, 185, 216, 217, 218};
@@ -115,12 +109,6 @@ public:
     void Fill(const QRect& rect, QColor colour) { m_painter.fillRect(rect, colour); }
 
     void Pixmap(int x, int y, const QPixmap& pixmap) { m_painter.drawPixmap(x, y, pixmap); }
-
-    // The upper half of a masked bitmap, as a masked element shows it.
-    void Masked(int x, int y, const QPixmap& pixmap) {
-        m_painter.drawPixmap(QPoint(x, y), pixmap,
-                             QRect(0, 0, pixmap.width(), pixmap.height() / 2));
-    }
 
     // A strip's cells one by one with a gap, so each can be seen on its own.
     void Cells(int x, int y, int id) {
@@ -246,11 +234,11 @@ QImage ContactSheet() {
         sheet.Text(224, y, QString::number(negative[i]), Qt::black, sheet.Font());
         sheet.Cells(254, y, negative[i]);
         sheet.Text(444, y, QString::number(positiveMasked[i]), Qt::black, sheet.Font());
-        sheet.Masked(474, y, LoadProgramBitmap(positiveMasked[i]));
+        sheet.Pixmap(474, y, LoadProgramBitmap(positiveMasked[i]));
         sheet.Text(534, y, QString::number(negativeMasked[i]), Qt::black, sheet.Font());
-        sheet.Masked(564, y, LoadProgramBitmap(negativeMasked[i]));
+        sheet.Pixmap(564, y, LoadProgramBitmap(negativeMasked[i]));
     }
-    // Masked bitmaps in a dialog: picture on the button face, then the whole pixmap.
+    // Masked bitmaps in a dialog, on the button face.
     sheet.Heading(
         10, 606,
         QStringLiteral("masked 207 210 212 245, dialog face; help 170 285 138 178; banner 284"));
@@ -258,9 +246,25 @@ QImage ContactSheet() {
     x = 16;
     for (int id : {207, 210, 212, 245}) {
         const QPixmap pixmap = LoadProgramBitmap(id);
-        sheet.Masked(x, 630, pixmap);
-        sheet.Pixmap(x + pixmap.width() + 4, 630, pixmap);
-        x += 2 * pixmap.width() + 24;
+        sheet.Pixmap(x, 630, pixmap);
+        x += pixmap.width() + 16;
+    }
+    // A link of a dialog's link list and a category path, as the dialogs lay them out.
+    QFont bold = sheet.Font();
+    bold.setBold(true);
+    for (int row = 0; row < 2; ++row) {
+        const int y = 666 + row * 16;
+        sheet.Pixmap(16, y + 3, LoadProgramBitmap(row == 0 ? 210 : 245));
+        const QString name = row == 0 ? QStringLiteral("Garden tools") : QStringLiteral("Old news");
+        sheet.Text(30, y, name, QColor(0, 0, 0x40), bold);
+        sheet.Pixmap(34 + sheet.TextWidth(name, bold), y - 1,
+                     LoadProgramBitmap(row == 0 ? 192 : 239));
+    }
+    x = 230;
+    for (const char* category : {"Gardening", "Tools"}) {
+        sheet.Pixmap(x, 666 + 4, LoadProgramBitmap(212));
+        sheet.Text(x + 12, 666, QString::fromLatin1(category), Qt::black, sheet.Font());
+        x += 12 + sheet.TextWidth(QString::fromLatin1(category), sheet.Font()) + 3;
     }
     sheet.Fill(QRect(440, 624, 450, 76), Qt::white);
     sheet.Pixmap(446, 630, LoadProgramBitmap(284));
@@ -321,9 +325,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("cells");
-        QTest::addColumn<bool>("masked");
         for (const SExpected& e : kBitmaps)
-            QTest::addRow("%d", e.id) << e.id << e.width << e.height << e.cells << e.masked;
+            QTest::addRow("%d", e.id) << e.id << e.width << e.height << e.cells;
     }
 
     void bitmapHasItsSizeAndCells() {
@@ -331,32 +334,20 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(int, cells);
-        QFETCH(bool, masked);
         const QPixmap pixmap = LoadProgramBitmap(id);
         QCOMPARE(pixmap.size(), QSize(width, height));
         QCOMPARE(ProgramStripCellCount(id), cells);
-        const QImage image = pixmap.toImage();
-        // Every cell shows something; all but the banner leave their background free.
+        // Every cell shows something and, but for the banner, leaves some background free.
         for (int i = 0; i < cells; ++i) {
             const QImage cell = LoadProgramStripCell(id, i).toImage();
             QCOMPARE(cell.size(), QSize(width / cells, height));
-            QVERIFY2(OpaquePixels(cell) > 0, qPrintable(QStringLiteral("empty cell %1").arg(i)));
+            const int opaque = OpaquePixels(cell);
+            QVERIFY2(opaque > 0, qPrintable(QStringLiteral("empty cell %1").arg(i)));
+            QCOMPARE(opaque < width / cells * height, id != 284);
         }
-        QCOMPARE(image.hasAlphaChannel(), id != 284);
+        QCOMPARE(pixmap.hasAlphaChannel(), id != 284);
         QVERIFY(LoadProgramStripCell(id, cells).isNull());
         QVERIFY(LoadProgramStripCell(id, -1).isNull());
-        if (!masked)
-            return;
-        // The lower half is the mask of the upper half: black exactly where the picture shows.
-        const int half = height / 2;
-        for (int y = 0; y < half; ++y) {
-            for (int x = 0; x < width; ++x) {
-                const bool shows = qAlpha(image.pixel(x, y)) >= 128;
-                const QRgb mask = image.pixel(x, y + half);
-                QCOMPARE(qAlpha(mask), 255);
-                QCOMPARE(qRed(mask), shows ? 0 : 255);
-            }
-        }
     }
 
     // The cut and disabled cells are the grey shadows of the normal ones; selected cells differ.
@@ -424,9 +415,8 @@ private Q_SLOTS:
             QVERIFY(gold.hsvSaturation() > 120 && red.hsvSaturation() > 120);
         }
         // The dialogs show the same marks.
-        const QPixmap masked = LoadProgramBitmap(191);
-        QCOMPARE(masked.copy(0, 0, masked.width(), masked.height() / 2).toImage(),
-                 LoadProgramStripCell(180, 0).toImage());
+        QCOMPARE(LoadProgramBitmap(191).toImage(), LoadProgramStripCell(180, 0).toImage());
+        QCOMPARE(LoadProgramBitmap(241).toImage(), LoadProgramStripCell(236, 0).toImage());
     }
 
     void iconsComeInEverySize() {
