@@ -282,14 +282,31 @@ void CQuorvantileDoc::PurgeDeletedBranches(const std::vector<CKeyword*>& tops,
 
 // ---- restoring ----
 
-void CQuorvantileDoc::RestoreHyperlink(CHyperlink* link, bool save) {
+bool CQuorvantileDoc::BringBack(CHyperlink* link) {
     std::unique_ptr<CHyperlink> owned = Data.DeletedHyperlinks.Detach(link);
     if (owned == nullptr) {
-        return;
+        return false;
     }
-    owned->Keyword = nullptr;
     owned->SetInRecycleBin(false);
     Index->AddHyperlink(Data.Hyperlinks.AddTail(std::move(owned)));
+    return true;
+}
+
+bool CQuorvantileDoc::BringBack(CKeyword* keyword) {
+    std::unique_ptr<CKeyword> owned = Data.DeletedKeywords.Detach(keyword);
+    if (owned == nullptr) {
+        return false;
+    }
+    owned->SetInRecycleBin(false);
+    Index->AddKeyword(Data.Keywords.AddTail(std::move(owned)));
+    return true;
+}
+
+void CQuorvantileDoc::RestoreHyperlink(CHyperlink* link, bool save) {
+    if (!BringBack(link)) {
+        return;
+    }
+    link->Keyword = nullptr;
     ForgetHyperlinkEverywhere(link);
     Changed(save);
 }
@@ -307,20 +324,15 @@ void CQuorvantileDoc::RestoreKeywordContents(CKeyword* keyword, bool save) {
         keyword,
         [&](CKeyword* category) {
             for (CHyperlink* link : bin.LinksOf(category)) {
-                std::unique_ptr<CHyperlink> owned = Data.DeletedHyperlinks.Detach(link);
-                owned->SetInRecycleBin(false);
-                Index->AddHyperlink(Data.Hyperlinks.AddTail(std::move(owned)));
+                BringBack(link);
                 links.insert(link);
             }
         },
         [&](CKeyword* category) {
-            if (category == keyword) {
-                return;
+            if (category != keyword) {
+                BringBack(category);
+                keywords.insert(category);
             }
-            std::unique_ptr<CKeyword> owned = Data.DeletedKeywords.Detach(category);
-            owned->SetInRecycleBin(false);
-            Index->AddKeyword(Data.Keywords.AddTail(std::move(owned)));
-            keywords.insert(category);
         });
     ForgetHyperlinks(links);
     ForgetKeywords(keywords);
@@ -328,13 +340,12 @@ void CQuorvantileDoc::RestoreKeywordContents(CKeyword* keyword, bool save) {
 }
 
 void CQuorvantileDoc::RestoreKeyword(CKeyword* keyword, bool save) {
-    std::unique_ptr<CKeyword> owned = Data.DeletedKeywords.Detach(keyword);
-    if (owned == nullptr) {
+    if (!Data.DeletedKeywords.Contains(keyword)) {
         return;
     }
-    owned->Parent = nullptr;
-    owned->SetInRecycleBin(false);
-    Index->AddKeyword(Data.Keywords.AddTail(std::move(owned)));
+    // Detached from its Recycle Bin parent before it enters the index under its new place.
+    keyword->Parent = nullptr;
+    BringBack(keyword);
     ForgetKeywordEverywhere(keyword);
     Changed(save);
 }
