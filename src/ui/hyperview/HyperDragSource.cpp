@@ -273,7 +273,8 @@ void CHyperDragSource::Cancel() {
 }
 
 void CHyperDragSource::OnHoverTimer() {
-    if (!(m_captured && m_dragging))
+    // A stopped timer does not fire.
+    if (!m_timer11.isActive() || !(m_captured && m_dragging))
         return;
     m_timer11.stop();
     if (!m_target || (m_effect & m_allowedEffects) == 0)
@@ -286,7 +287,7 @@ void CHyperDragSource::OnHoverTimer() {
 }
 
 void CHyperDragSource::OnScrollTimer() {
-    if (!m_dragging || m_target)
+    if (!m_timer12.isActive() || !m_dragging || m_target)
         return;
     bool up = false;
     if (CHyperView* view = m_view.FindScrollTarget(m_lastScreen, up))

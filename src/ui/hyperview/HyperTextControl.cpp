@@ -110,6 +110,7 @@ void CHyperTextControl::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         m_links.Press(event->position().toPoint());
     CHyperControl::mousePressEvent(event);
+    event->accept();
 }
 
 void CHyperTextControl::mouseReleaseEvent(QMouseEvent* event) {
@@ -118,6 +119,7 @@ void CHyperTextControl::mouseReleaseEvent(QMouseEvent* event) {
             OnLinkClicked(link->GetLinkId(), link->GetTarget(), link->GetLinkData(), link);
     }
     CHyperControl::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void CHyperTextControl::mouseMoveEvent(QMouseEvent* event) {

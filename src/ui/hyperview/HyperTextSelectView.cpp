@@ -40,6 +40,7 @@ void CHyperTextSelectView::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)
         m_links.Press(event->position().toPoint());
     CHyperTextBaseView::mousePressEvent(event);
+    event->accept();
 }
 
 void CHyperTextSelectView::mouseReleaseEvent(QMouseEvent* event) {
@@ -48,6 +49,7 @@ void CHyperTextSelectView::mouseReleaseEvent(QMouseEvent* event) {
             OnLinkClicked(link->GetLinkId(), link->GetTarget(), link->GetLinkData(), link);
     }
     CHyperTextBaseView::mouseReleaseEvent(event);
+    event->accept();
 }
 
 void CHyperTextSelectView::mouseMoveEvent(QMouseEvent* event) {
