@@ -1,10 +1,52 @@
+// qvtool: the collection file and the exchange formats from the command line. Every verb
+// lives in a table; this only finds the verb and hands it the rest of the arguments.
 #include "Verbs.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
-int main() {
-    std::fprintf(stderr, "usage: qvtool COMMAND FILE\n");
-    return 2;
+namespace {
+
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out, "usage: qvtool COMMAND ARGUMENTS...\n\ncommands:\n");
+    for (const auto verbs : {qv::tool::CollectionVerbs(), qv::tool::ExchangeVerbs()}) {
+        for (const qv::tool::CVerb& verb : verbs) {
+            std::fprintf(out, "  qvtool %s\n", verb.Usage);
+        }
+    }
+}
+
+const qv::tool::CVerb* FindVerb(const char* name) {
+    for (const auto verbs : {qv::tool::CollectionVerbs(), qv::tool::ExchangeVerbs()}) {
+        for (const qv::tool::CVerb& verb : verbs) {
+            if (std::strcmp(verb.Name, name) == 0) {
+                return &verb;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintUsage(stderr);
+        return 2;
+    }
+    const char* name = argv[1];
+    if (std::strcmp(name, "help") == 0 || std::strcmp(name, "--help") == 0 ||
+        std::strcmp(name, "-h") == 0) {
+        PrintUsage(stdout);
+        return 0;
+    }
+    const qv::tool::CVerb* verb = FindVerb(name);
+    if (verb == nullptr) {
+        std::fprintf(stderr, "qvtool: unknown command '%s'\n\n", name);
+        PrintUsage(stderr);
+        return 2;
+    }
+    return verb->Run(std::vector<std::string>(argv + 2, argv + argc));
 }

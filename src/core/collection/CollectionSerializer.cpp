@@ -324,13 +324,14 @@ private:
     // without a category, so such links survive a save and load.
     static void AddLinkRecords(COwningHyperlinkList& list, std::unique_ptr<CHyperlink> link,
                                const std::vector<CKeyword*>& categories) {
-        for (std::size_t i = 1; i < categories.size(); ++i) {
+        // In the order the file names the categories; the last takes the record read.
+        for (std::size_t i = 0; i + 1 < categories.size(); ++i) {
             auto copy = std::make_unique<CHyperlink>();
             copy->CopyFrom(*link);
             copy->Keyword = categories[i];
             list.AddTail(std::move(copy));
         }
-        link->Keyword = categories.empty() ? nullptr : categories.front();
+        link->Keyword = categories.empty() ? nullptr : categories.back();
         list.AddTail(std::move(link));
     }
 

@@ -1,6 +1,7 @@
 #include "core/document/CollectionStore.h"
 
 #include "core/collection/CollectionSerializer.h"
+#include "core/collection/FileBytes.h"
 
 #include <cerrno>
 #include <cstring>
@@ -56,47 +57,6 @@ public:
 private:
     int Fd;
 };
-
-enum class EFileRead { Read, Missing, Failed };
-
-EFileRead ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
-    CFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (file.Get() < 0) {
-        if (errno == ENOENT) {
-            return EFileRead::Missing;
-        }
-        error = ErrorText(errno);
-        return EFileRead::Failed;
-    }
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0) {
-        error = ErrorText(errno);
-        return EFileRead::Failed;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        error = ErrorText(EISDIR);
-        return EFileRead::Failed;
-    }
-    bytes.clear();
-    if (info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            error = ErrorText(errno);
-            return EFileRead::Failed;
-        }
-        if (got == 0) {
-            return EFileRead::Read;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-    }
-}
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -210,7 +170,7 @@ void CCollectionStore::Repair(CPrompts& prompts) {
 CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
     std::string bytes;
     std::string error;
-    switch (ReadWholeFile(Main, bytes, error)) {
+    switch (ReadFileBytes(Main, bytes, error)) {
     case EFileRead::Missing: {
         // A left-over new file that the repair could not move is the only copy of the
         // collection: starting afresh would save over it.
