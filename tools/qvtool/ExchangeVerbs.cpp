@@ -1,7 +1,299 @@
+// qvtool import and export: the same core code the windows run, with every question answered
+// from the command line. The collection is opened the way the program opens it (from a private
+// copy, so nothing touches the user's file before the end) and written back whole and safely.
 #include "Verbs.h"
+
+#include "core/document/CollectionStore.h"
+#include "core/document/QuorvantileDoc.h"
+#include "core/exchange/CollectionLock.h"
+#include "core/exchange/ExchangeTexts.h"
+#include "core/exchange/ExportContext.h"
+#include "core/exchange/HtmlBookmarkImporter.h"
+#include "core/exchange/ImportContext.h"
+#include "core/exchange/ImportedText.h"
+#include "core/exchange/OperaHotlistImporter.h"
+#include "core/exchange/OutputFile.h"
+#include "core/platform/ExchangePrompts.h"
+#include "core/platform/MemoryProfile.h"
+#include "core/platform/Prompts.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
 
 namespace qv::tool {
 
-std::span<const CVerb> ExchangeVerbs() { return {}; }
+namespace {
+
+constexpr const char* ImportUsage =
+    "import html|opera|favorites|qvd SOURCE COLLECTION [--into NAME] [--similar import|skip]";
+constexpr const char* ExportUsage =
+    "export html|opera|favorites|qvd COLLECTION DEST [--folder NAME] [--overwrite]";
+
+enum class EFormat { Html, Opera, Favorites, Collection };
+
+std::optional<EFormat> ParseFormat(const std::string& name) {
+    if (name == "html") {
+        return EFormat::Html;
+    }
+    if (name == "opera") {
+        return EFormat::Opera;
+    }
+    if (name == "favorites") {
+        return EFormat::Favorites;
+    }
+    if (name == "qvd") {
+        return EFormat::Collection;
+    }
+    return std::nullopt;
+}
+
+int Usage(const char* usage) {
+    std::fprintf(stderr, "usage: qvtool %s\n", usage);
+    return 2;
+}
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "qvtool: %s\n", message.c_str());
+    return 1;
+}
+
+// The program's messages on the terminal: results on standard output, everything else on
+// standard error, remembering whether anything went wrong.
+class CPrintingPrompts : public CPrompts {
+public:
+    EAnswer ShowMessage(const CMessage& message) override {
+        const bool result = message.Icon == EIcon::Information;
+        std::fprintf(result ? stdout : stderr, "%s\n", message.Text.c_str());
+        Failed = Failed || !result;
+        // A question without a person to answer it takes the careful way out.
+        switch (message.Buttons) {
+        case EButtons::Ok:
+            return EAnswer::Ok;
+        case EButtons::OkCancel:
+            return EAnswer::Cancel;
+        case EButtons::YesNo:
+        case EButtons::YesNoCancel:
+            break;
+        }
+        return EAnswer::No;
+    }
+    bool Failed = false;
+};
+
+// Every existing-link question gets the answer of the command line, as if "All" was pressed.
+class CFixedAnswers : public CExchangePrompts {
+public:
+    CFixedAnswers(int importChoice, int exportChoice)
+        : ImportChoice(importChoice), ExportChoice(exportChoice) {}
+    std::optional<CExistingLinkAnswer> AskImportExistingLink(const CHyperlink&,
+                                                             const CHyperlinkList&, int) override {
+        return CExistingLinkAnswer{ImportChoice, true};
+    }
+    std::optional<CExistingLinkAnswer> AskExportExistingLink(const CHyperlink&, const std::string&,
+                                                             const std::string&, int) override {
+        return CExistingLinkAnswer{ExportChoice, true};
+    }
+
+private:
+    int ImportChoice;
+    int ExportChoice;
+};
+
+// A private folder with a copy of the collection, removed at the end.
+class CWorkCopy {
+public:
+    ~CWorkCopy() {
+        if (!Folder.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(Folder, ignored);
+        }
+    }
+    // Copies the collection in; the error message, empty on success.
+    std::string Make(const std::string& collection) {
+        std::string bytes;
+        if (const int error = ReadWholeFile(collection, bytes); error != 0) {
+            return FileErrorText(collection, error);
+        }
+        std::string pattern = (std::filesystem::temp_directory_path() / "qvtool-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            return FileErrorText(pattern, errno);
+        }
+        Folder = pattern;
+        Store.emplace(Folder);
+        if (const int error = WriteFileAtomically(Store->MainPath(), bytes); error != 0) {
+            return FileErrorText(Store->MainPath(), error);
+        }
+        return {};
+    }
+    std::string Folder;
+    std::optional<CCollectionStore> Store;
+};
+
+struct COptions {
+    std::vector<std::string> Positional;
+    std::string Into = texts::DefaultImportFolder;
+    std::string Folder = texts::ProgramTitle;
+    int Similar = ImportChoiceImport;
+    bool Overwrite = false;
+    std::string Error;
+};
+
+COptions ParseOptions(const std::vector<std::string>& args, bool import) {
+    COptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (import && arg == "--into" && hasValue) {
+            options.Into = args[++i];
+        } else if (import && arg == "--similar" && hasValue) {
+            const std::string& value = args[++i];
+            if (value != "import" && value != "skip") {
+                options.Error = "--similar takes import or skip";
+            }
+            options.Similar = value == "skip" ? ImportChoiceSkip : ImportChoiceImport;
+        } else if (!import && arg == "--folder" && hasValue) {
+            options.Folder = args[++i];
+        } else if (!import && arg == "--overwrite") {
+            options.Overwrite = true;
+        } else if (arg.starts_with("--")) {
+            options.Error = "unknown or incomplete option " + arg;
+        } else {
+            options.Positional.push_back(arg);
+        }
+    }
+    if (options.Error.empty() && options.Positional.size() != 3) {
+        options.Error = "three arguments expected";
+    }
+    return options;
+}
+
+// A collection the running program holds is never written here.
+std::string CheckNotHeld(const CCollectionLock& lock, const std::string& path) {
+    if (lock.State() == CCollectionLock::EState::HeldElsewhere) {
+        return "the collection '" + path +
+               "' is open in Quorvantile (or another qvtool); close it and try again";
+    }
+    return {};
+}
+
+int RunImport(const std::vector<std::string>& args) {
+    const COptions options = ParseOptions(args, true);
+    const std::optional<EFormat> format =
+        options.Positional.empty() ? std::nullopt : ParseFormat(options.Positional[0]);
+    if (!options.Error.empty() || !format) {
+        return Usage(ImportUsage);
+    }
+    if (options.Into.empty()) {
+        return Fail("An entry is required.");
+    }
+    const std::string& source = options.Positional[1];
+    const std::string& collection = options.Positional[2];
+    const CCollectionLock lock(collection);
+    if (const std::string held = CheckNotHeld(lock, collection); !held.empty()) {
+        return Fail(held);
+    }
+    CWorkCopy copy;
+    if (const std::string error = copy.Make(collection); !error.empty()) {
+        return Fail(error);
+    }
+    CMemoryProfile profile;
+    CPrintingPrompts prompts;
+    CQuorvantileDoc doc(profile, prompts, &*copy.Store);
+    if (const CLoadResult loaded = doc.OnOpenDocument(); loaded.Outcome != ELoadOutcome::Loaded) {
+        return Fail(loaded.Error.empty() ? "cannot open the collection '" + collection + "'"
+                                         : loaded.Error);
+    }
+    CFixedAnswers answers(options.Similar, ExportChoiceSkip);
+    CImportContext context(doc, answers);
+    switch (*format) {
+    case EFormat::Html: {
+        CHtmlBookmarkImporter importer(context);
+        importer.Import(options.Into, source);
+        break;
+    }
+    case EFormat::Opera: {
+        COperaHotlistImporter importer(context);
+        importer.Import(options.Into, source);
+        break;
+    }
+    case EFormat::Favorites:
+        context.ImportFavorites(options.Into, source);
+        break;
+    case EFormat::Collection:
+        context.ImportCollection(options.Into, source);
+        break;
+    }
+    // The document saved its copy; the user's file is replaced by it in one step.
+    std::string bytes;
+    if (const int error = ReadWholeFile(copy.Store->MainPath(), bytes); error != 0) {
+        return Fail(FileErrorText(copy.Store->MainPath(), error));
+    }
+    if (const int error = WriteFileAtomically(collection, bytes); error != 0) {
+        return Fail(FileErrorText(collection, error));
+    }
+    return prompts.Failed ? 1 : 0;
+}
+
+int RunExport(const std::vector<std::string>& args) {
+    const COptions options = ParseOptions(args, false);
+    const std::optional<EFormat> format =
+        options.Positional.empty() ? std::nullopt : ParseFormat(options.Positional[0]);
+    if (!options.Error.empty() || !format) {
+        return Usage(ExportUsage);
+    }
+    const std::string& collection = options.Positional[1];
+    const std::string& destination = options.Positional[2];
+    std::optional<CCollectionLock> destinationLock;
+    if (*format == EFormat::Collection) {
+        destinationLock.emplace(destination);
+        if (const std::string held = CheckNotHeld(*destinationLock, destination); !held.empty()) {
+            return Fail(held);
+        }
+    }
+    CWorkCopy copy;
+    if (const std::string error = copy.Make(collection); !error.empty()) {
+        return Fail(error);
+    }
+    CMemoryProfile profile;
+    CPrintingPrompts prompts;
+    CQuorvantileDoc doc(profile, prompts, &*copy.Store);
+    if (const CLoadResult loaded = doc.OnOpenDocument(); loaded.Outcome != ELoadOutcome::Loaded) {
+        return Fail(loaded.Error.empty() ? "cannot open the collection '" + collection + "'"
+                                         : loaded.Error);
+    }
+    CFixedAnswers answers(ImportChoiceImport,
+                          options.Overwrite ? ExportChoiceOverwrite : ExportChoiceSkip);
+    CExportContext context(doc, answers);
+    bool done = false;
+    switch (*format) {
+    case EFormat::Html:
+        done = context.ExportHtml(destination);
+        break;
+    case EFormat::Opera:
+        done = context.ExportOpera(destination);
+        break;
+    case EFormat::Favorites:
+        done = context.ExportFavorites(options.Folder, destination);
+        break;
+    case EFormat::Collection:
+        done = context.ExportCollection(destination);
+        break;
+    }
+    return done && !prompts.Failed ? 0 : 1;
+}
+
+const CVerb Verbs[] = {
+    {"import", ImportUsage, RunImport},
+    {"export", ExportUsage, RunExport},
+};
+
+} // namespace
+
+std::span<const CVerb> ExchangeVerbs() {
+    return Verbs;
+}
 
 } // namespace qv::tool
