@@ -264,11 +264,16 @@ QImage Compose(const SBitmap& bitmap) {
     return bitmap.opaque ? strip.convertToFormat(QImage::Format_RGB32) : strip;
 }
 
+// The entry of a table for an id, or null.
+template <typename Table>
+auto FindById(const Table& table, int id) -> decltype(&*std::begin(table)) {
+    const auto found = std::find_if(std::begin(table), std::end(table),
+                                    [id](const auto& entry) { return entry.id == id; });
+    return found == std::end(table) ? nullptr : &*found;
+}
+
 const SBitmap* FindBitmap(int id) {
-    const auto& bitmaps = Bitmaps();
-    const auto found = std::find_if(bitmaps.begin(), bitmaps.end(),
-                                    [id](const SBitmap& bitmap) { return bitmap.id == id; });
-    return found == bitmaps.end() ? nullptr : &*found;
+    return FindById(Bitmaps(), id);
 }
 
 } // namespace
@@ -297,10 +302,8 @@ QPixmap LoadProgramStripCell(int id, int cell) {
 
 QIcon LoadProgramIcon(int id) {
     EnsureResources();
-    const auto* end = std::end(kIcons);
-    const auto* found =
-        std::find_if(std::begin(kIcons), end, [id](const SIcon& icon) { return icon.id == id; });
-    if (found == end)
+    const SIcon* found = FindById(kIcons, id);
+    if (found == nullptr)
         return {};
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
@@ -312,10 +315,8 @@ QIcon LoadProgramIcon(int id) {
 
 QCursor LoadProgramCursor(int id) {
     EnsureResources();
-    const auto* end = std::end(kCursorTable);
-    const auto* found = std::find_if(std::begin(kCursorTable), end,
-                                     [id](const SCursor& cursor) { return cursor.id == id; });
-    if (found == end)
+    const SCursor* found = FindById(kCursorTable, id);
+    if (found == nullptr)
         return QCursor(Qt::ArrowCursor);
     const QImage cell =
         SourceImage(kCursors).copy(found->cell * kCursorSize, 0, kCursorSize, kCursorSize);
