@@ -1,6 +1,5 @@
 #include "ui/hyperview/ProgramImages.h"
 
-#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>

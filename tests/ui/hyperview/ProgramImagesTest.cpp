@@ -427,7 +427,7 @@ private Q_SLOTS:
                 const QImage image = icon.pixmap(size, size).toImage();
                 QCOMPARE(image.size(), QSize(size, size));
                 QVERIFY(OpaquePixels(image) > size * size / 4);
-                QVERIFY(qAlpha(image.pixel(0, 0)) < 128 || id == 128 || id == 130 || id == 182);
+                QVERIFY(qAlpha(image.pixel(0, 0)) < 128); // drawn over whatever lies behind
             }
         }
     }
@@ -440,13 +440,8 @@ private Q_SLOTS:
             QCOMPARE(image.size(), QSize(32, 32));
             const QPoint hot = cursor.hotSpot();
             QVERIFY(QRect(0, 0, 32, 32).contains(hot));
-            // The hot spot lies on the picture or right beside it, never in empty space.
-            bool near = false;
-            for (int dy = -1; dy <= 1; ++dy)
-                for (int dx = -1; dx <= 1; ++dx)
-                    near = near || qAlpha(image.pixel(std::clamp(hot.x() + dx, 0, 31),
-                                                      std::clamp(hot.y() + dy, 0, 31))) > 0;
-            QVERIFY2(near || id == 164, qPrintable(QString::number(id)));
+            // The hot spot lies on the picture: the arrow's tip, the finger tip, the bar.
+            QVERIFY2(qAlpha(image.pixel(hot)) > 0, qPrintable(QString::number(id)));
         }
         const QImage move = LoadProgramCursor(139).pixmap().toImage();
         QVERIFY(move != LoadProgramCursor(140).pixmap().toImage());
