@@ -31,7 +31,14 @@ SHyperLinkLook CHyperControl::ElementLook() const {
 
 void CHyperControl::FitLayoutToClient() {
     m_minLayoutWidth = 0;
-    m_layoutWidth = std::max(0, viewport()->width() - m_rightMargin);
+    m_layoutWidth = std::max(0, ClientSize().width() - m_rightMargin);
+}
+
+QSize CHyperControl::ClientSize() const {
+    const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize area = contentsRect().size();
+    return {std::max(0, area.width() - (HasVerticalBar() ? extent : 0)),
+            std::max(0, area.height() - (HasHorizontalBar() ? extent : 0))};
 }
 
 bool CHyperControl::HasHorizontalBar() const {
@@ -62,7 +69,7 @@ void CHyperControl::ApplyScrollBars() {
     }
     setVerticalScrollBarPolicy(needV ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(needH ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const QSize client = viewport()->size();
+    const QSize client = ClientSize();
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
     h->setRange(0, needH ? std::max(0, m_totalSize.width() - client.width()) : 0);
@@ -77,7 +84,7 @@ void CHyperControl::SetContentExtent(int right, int bottom) {
     const QSize total(std::max(right + m_rightMargin, 1),
                       std::max({bottom + m_bottomMargin, m_topMargin, 1}));
     const QSize line(12, 12);
-    SetScrollSizes(total, viewport()->size() - line, line);
+    SetScrollSizes(total, ClientSize() - line, line);
 }
 
 QPoint CHyperControl::GetScrollPosition() const {
@@ -100,7 +107,7 @@ void CHyperControl::UpdateView() {
     UpdateScrollSizes();
     if (HasVerticalBar() != hadVerticalBar) {
         BeforeWidthChange();
-        SetLayoutWidth(viewport()->width());
+        SetLayoutWidth(ClientSize().width());
         Reflow();
     }
     viewport()->update();

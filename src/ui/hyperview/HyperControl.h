@@ -42,6 +42,9 @@ public:
     void ScrollBy(int dx, int dy);
     [[nodiscard]] bool HasHorizontalBar() const;
     [[nodiscard]] bool HasVerticalBar() const;
+    // The area the content shows in: the control without its frame and shown bars. Known as
+    // soon as the control has its geometry, before it is first shown and laid out.
+    [[nodiscard]] QSize ClientSize() const;
 
     // Content extent to scroll sizes with the margin rules (see the views).
     void SetContentExtent(int right, int bottom);

@@ -98,7 +98,7 @@ CHyperLinkElement* CHyperTextControl::LinkAt(const QPoint& client) const {
 
 void CHyperTextControl::DrawContent(QPainter& painter) {
     if (m_headerBand) {
-        const CHyperRect band{11, 11, viewport()->width() - 11, 48};
+        const CHyperRect band{11, 11, ClientSize().width() - 11, 48};
         if (!band.IsEmpty())
             painter.fillRect(band.ToQRect(), ToQColor(kHeaderBandColor));
     }

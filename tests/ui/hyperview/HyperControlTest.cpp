@@ -62,7 +62,8 @@ void HyperControlTest::tallContentGainsAVerticalBarAndReflows() {
     QVERIFY(control.HasVerticalBar());
     QVERIFY(!control.HasHorizontalBar());
     QVERIFY(control.LayoutWidth() < wideLayout);
-    QCOMPARE(control.LayoutWidth(), control.viewport()->width() - control.RightMargin());
+    QCOMPARE(control.LayoutWidth(), control.ClientSize().width() - control.RightMargin());
+    QCOMPARE(control.ClientSize(), control.viewport()->size());
     for (const auto& element : control.Elements())
         QVERIFY(element->GetRect().Right <= control.LayoutWidth() - control.RightMargin());
     QVERIFY(control.Elements().back()->GetRect().Bottom >= wideBottom);
