@@ -192,6 +192,7 @@ private:
             return;
         }
         space.reserve(count);
+        list.Reserve(count);
         std::vector<std::pair<CKeyword*, std::uint32_t>> parents;
         parents.reserve(count);
         for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
@@ -262,6 +263,7 @@ private:
             !In.CheckCount(count, deleted ? MinDeletedLinkBytes : MinLinkBytes, what)) {
             return;
         }
+        list.Reserve(count);
         std::vector<CKeyword*> categories;
         for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
             auto link = std::make_unique<CHyperlink>();

@@ -124,6 +124,9 @@ public:
     COwningList& operator=(COwningList&&) noexcept = default;
     ~COwningList() = default;
 
+    // Makes room in the index for `count` records, so filling a large list does not rehash.
+    void Reserve(std::size_t count) { Index.reserve(count); }
+
     // Takes ownership and appends; returns the record.
     T* AddTail(std::unique_ptr<T> item) {
         T* raw = item.get();
