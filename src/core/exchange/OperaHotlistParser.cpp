@@ -137,9 +137,15 @@ bool COperaHotlistParser::ReadField(std::string_view line, std::string_view key,
     if (equals == 0 || line.empty() || line.substr(0, equals) != key) {
         return false;
     }
-    // Values are read whole: long addresses and descriptions must not be cut short.
-    value = equals == std::string_view::npos ? std::string()
-                                             : std::string(Trim(line.substr(equals + 1)));
+    if (equals == std::string_view::npos) {
+        value.clear();
+        return true;
+    }
+    // A value ends at a line break, but not at any length: long addresses and descriptions
+    // must not be cut short.
+    std::string_view rest = line.substr(equals + 1);
+    rest = rest.substr(0, rest.find_first_of("\r\n"));
+    value = std::string(Trim(rest));
     return true;
 }
 

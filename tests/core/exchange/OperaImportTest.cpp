@@ -39,6 +39,8 @@ TEST_F(OperaImportTest, ReadsBlocks) {
         {"a folder without a name ends only itself",
          "Opera\n#FOLDER\n\tNAME=F\n\n#FOLDER\n\tID=2\n\n-\n#URL\n\tNAME=L\n\tURL=u\n\n",
          "'Imported Links'[F[L(u)]]"},
+        {"a value ends at a carriage return", "Opera\n#URL\n\tNAME=A\rB\n\tURL=u\n",
+         "'Imported Links'[A(u)]"},
         {"a link needs a name or an address", "Opera\n#URL\n\tDESCRIPTION=d\n\n#URL\n\tURL=u\n\n",
          "'Imported Links'[''(u)]"},
         {"an empty file is a hotlist without links", "", "'Imported Links'"},
