@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -106,6 +107,7 @@ private:
 class CWorkCopy {
 public:
     ~CWorkCopy() {
+        Document.reset();
         if (!Folder.empty()) {
             std::error_code ignored;
             std::filesystem::remove_all(Folder, ignored);
@@ -128,8 +130,23 @@ public:
         }
         return {};
     }
+    // Copies the collection in and opens it as the program does.
+    std::string Open(const std::string& collection, CPrompts& prompts) {
+        if (std::string error = Make(collection); !error.empty()) {
+            return error;
+        }
+        Document = std::make_unique<CQuorvantileDoc>(Profile, prompts, &*Store);
+        const CLoadResult loaded = Document->OnOpenDocument();
+        if (loaded.Outcome != ELoadOutcome::Loaded) {
+            return loaded.Error.empty() ? "cannot open the collection '" + collection + "'"
+                                        : loaded.Error;
+        }
+        return {};
+    }
     std::string Folder;
     std::optional<CCollectionStore> Store;
+    CMemoryProfile Profile;
+    std::unique_ptr<CQuorvantileDoc> Document;
 };
 
 struct COptions {
@@ -195,17 +212,12 @@ int RunImport(const std::vector<std::string>& args) {
     if (const std::string held = CheckNotHeld(lock, collection); !held.empty()) {
         return Fail(held);
     }
+    CPrintingPrompts prompts; // outlives the document that shows messages through it
     CWorkCopy copy;
-    if (const std::string error = copy.Make(collection); !error.empty()) {
+    if (const std::string error = copy.Open(collection, prompts); !error.empty()) {
         return Fail(error);
     }
-    CMemoryProfile profile;
-    CPrintingPrompts prompts;
-    CQuorvantileDoc doc(profile, prompts, &*copy.Store);
-    if (const CLoadResult loaded = doc.OnOpenDocument(); loaded.Outcome != ELoadOutcome::Loaded) {
-        return Fail(loaded.Error.empty() ? "cannot open the collection '" + collection + "'"
-                                         : loaded.Error);
-    }
+    CQuorvantileDoc& doc = *copy.Document;
     CFixedAnswers answers(options.Similar, ExportChoiceSkip);
     CImportContext context(doc, answers);
     switch (*format) {
@@ -253,17 +265,12 @@ int RunExport(const std::vector<std::string>& args) {
             return Fail(held);
         }
     }
+    CPrintingPrompts prompts; // outlives the document that shows messages through it
     CWorkCopy copy;
-    if (const std::string error = copy.Make(collection); !error.empty()) {
+    if (const std::string error = copy.Open(collection, prompts); !error.empty()) {
         return Fail(error);
     }
-    CMemoryProfile profile;
-    CPrintingPrompts prompts;
-    CQuorvantileDoc doc(profile, prompts, &*copy.Store);
-    if (const CLoadResult loaded = doc.OnOpenDocument(); loaded.Outcome != ELoadOutcome::Loaded) {
-        return Fail(loaded.Error.empty() ? "cannot open the collection '" + collection + "'"
-                                         : loaded.Error);
-    }
+    CQuorvantileDoc& doc = *copy.Document;
     CFixedAnswers answers(ImportChoiceImport,
                           options.Overwrite ? ExportChoiceOverwrite : ExportChoiceSkip);
     CExportContext context(doc, answers);

@@ -1,5 +1,7 @@
 #include "core/exchange/FileName.h"
 
+#include "core/exchange/ImportedText.h"
+
 #include <string_view>
 
 namespace qv {
@@ -8,22 +10,6 @@ namespace {
 
 // Bytes of a file-name form: below the usual limit of 255, with room for ".url".
 constexpr std::size_t MaxFileNameBytes = 240;
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-void Trim(std::string& text) {
-    std::size_t end = text.size();
-    while (end > 0 && IsSpace(text[end - 1])) {
-        --end;
-    }
-    std::size_t start = 0;
-    while (start < end && IsSpace(text[start])) {
-        ++start;
-    }
-    text = text.substr(start, end - start);
-}
 
 } // namespace
 
@@ -34,14 +20,14 @@ std::string MakeFileName(const std::string& name) {
             c = ' ';
         }
     }
-    Trim(form);
+    form = std::string(TrimWhiteSpace(form));
     if (form.size() > MaxFileNameBytes) {
         std::size_t cut = MaxFileNameBytes;
         while (cut > 0 && (static_cast<unsigned char>(form[cut]) & 0xC0) == 0x80) {
             --cut; // never split a UTF-8 sequence
         }
         form.resize(cut);
-        Trim(form);
+        form = std::string(TrimWhiteSpace(form));
     }
     if (form.empty() || form == ".") {
         return "_";

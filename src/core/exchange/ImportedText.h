@@ -24,6 +24,10 @@ struct CSourceText {
 // as Windows-1252.
 [[nodiscard]] std::string ImportedText(std::string_view raw, bool declaredUtf8);
 
+// Text without the ASCII white space (blank, tab, line breaks, form feeds) at both ends.
+[[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text);
+[[nodiscard]] bool IsWhiteSpace(char c);
+
 // The message for a file that cannot be read or written, with the system's text for why.
 [[nodiscard]] std::string FileErrorText(const std::string& path, int error);
 

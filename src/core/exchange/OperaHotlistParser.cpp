@@ -7,20 +7,6 @@ namespace qv {
 
 namespace {
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) {
         return false;
@@ -129,7 +115,7 @@ EHotlistRead COperaHotlistParser::Read(std::string_view bytes, bool declaredUtf8
 bool COperaHotlistParser::ReadField(std::string_view line, std::string_view key,
                                     std::string& value) {
     std::size_t start = 0;
-    while (start < line.size() && IsSpace(line[start])) {
+    while (start < line.size() && IsWhiteSpace(line[start])) {
         ++start;
     }
     line.remove_prefix(start);
@@ -145,7 +131,7 @@ bool COperaHotlistParser::ReadField(std::string_view line, std::string_view key,
     // must not be cut short.
     std::string_view rest = line.substr(equals + 1);
     rest = rest.substr(0, rest.find_first_of("\r\n"));
-    value = std::string(Trim(rest));
+    value = std::string(TrimWhiteSpace(rest));
     return true;
 }
 

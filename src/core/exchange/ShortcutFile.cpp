@@ -12,20 +12,6 @@ namespace {
 constexpr std::string_view Section = "InternetShortcut";
 constexpr std::string_view Key = "URL";
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
 bool EqualsAsciiNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
         return false;
@@ -64,7 +50,7 @@ std::vector<CLine> SplitLines(std::string_view text) {
 
 // The section a header line opens, or nullopt-like false for other lines.
 bool SectionName(std::string_view line, std::string_view& name) {
-    line = Trim(line);
+    line = TrimWhiteSpace(line);
     if (line.size() < 2 || line.front() != '[') {
         return false;
     }
@@ -72,13 +58,13 @@ bool SectionName(std::string_view line, std::string_view& name) {
     if (close == std::string_view::npos) {
         return false;
     }
-    name = Trim(line.substr(1, close - 1));
+    name = TrimWhiteSpace(line.substr(1, close - 1));
     return true;
 }
 
 // The key and value of a key line.
 bool KeyValue(std::string_view line, std::string_view& key, std::string_view& value) {
-    const std::string_view trimmed = Trim(line);
+    const std::string_view trimmed = TrimWhiteSpace(line);
     if (trimmed.empty() || trimmed.front() == ';') {
         return false;
     }
@@ -86,8 +72,8 @@ bool KeyValue(std::string_view line, std::string_view& key, std::string_view& va
     if (equals == std::string_view::npos) {
         return false;
     }
-    key = Trim(trimmed.substr(0, equals));
-    value = Trim(trimmed.substr(equals + 1));
+    key = TrimWhiteSpace(trimmed.substr(0, equals));
+    value = TrimWhiteSpace(trimmed.substr(equals + 1));
     if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
         value = value.substr(1, value.size() - 2);
     }
@@ -146,7 +132,7 @@ std::string SetShortcutAddress(std::string_view text, const std::string& address
             continue;
         }
         out.append(line.Text).append(line.End);
-        if (inSection && !Trim(line.Text).empty()) {
+        if (inSection && !TrimWhiteSpace(line.Text).empty()) {
             lastKeyEnd = out.size();
         }
     }
