@@ -1,9 +1,15 @@
+#include "ui/shell/QuorvantileApp.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Quorvantile"));
-    label.show();
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Pelmorax"));
+    QApplication::setApplicationName(QStringLiteral("Quorvantile"));
+    // Arguments are ignored: the program always works on its one collection file.
+    qv::CQuorvantileApp program;
+    if (!program.InitInstance()) {
+        return 0;
+    }
     return QApplication::exec();
 }

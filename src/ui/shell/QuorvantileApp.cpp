@@ -1,0 +1,138 @@
+#include "ui/shell/QuorvantileApp.h"
+
+#include "core/collection/ProfileKeys.h"
+#include "core/collection/ProgramFolder.h"
+#include "core/document/CollectionStore.h"
+#include "core/document/QuorvantileDoc.h"
+#include "ui/help/HelpRouter.h"
+#include "ui/shell/AboutDialog.h"
+#include "ui/shell/CommandIds.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QtProfile.h"
+#include "ui/shell/QtPrompts.h"
+#include "ui/shell/QtShell.h"
+#include "ui/shell/SingleInstance.h"
+#include "ui/shell/UrlOpener.h"
+#include "ui/shell/WelcomeDialog.h"
+
+#include <QApplication>
+
+#include <clocale>
+
+namespace qv {
+
+CQuorvantileApp::CQuorvantileApp(CStartOptions options) : Options(std::move(options)) {}
+
+CQuorvantileApp::~CQuorvantileApp() {
+    CHelpRouter::Instance().SetHandler({});
+    // The frame's panes refer to the document; the frame goes first.
+    Frame.reset();
+    Doc.reset();
+}
+
+bool CQuorvantileApp::InitInstance() {
+    if (Options.SingleInstance) {
+        Instance = std::make_unique<CSingleInstance>(Options.InstanceFolder);
+        switch (Instance->Start()) {
+        case CSingleInstance::EOutcome::AnotherIsRunning:
+            return false;
+        case CSingleInstance::EOutcome::Failed:
+        case CSingleInstance::EOutcome::First:
+            // Without the lock the program still runs: one window too many is better than none.
+            break;
+        }
+    }
+
+    if (Options.Profile != nullptr) {
+        UsedProfile = Options.Profile;
+    } else {
+        OwnProfile = std::make_unique<CQtProfile>();
+        UsedProfile = OwnProfile.get();
+    }
+    // Collation and case rules follow the user's locale from here on.
+    std::setlocale(LC_ALL, "");
+
+    Prompts = std::make_unique<CQtPrompts>();
+    DesktopShell = std::make_unique<CQtShell>();
+    DesktopShell->SetFailureHandler([this](const QString&) { ShowLaterOpenFailure(); });
+    if (Options.SingleInstance) {
+        // The real desktop opener; tests install their own and start without it.
+        Opener = std::make_unique<CUrlOpener>(*DesktopShell);
+        Opener->Install();
+    }
+    CHelpRouter::Instance().SetHandler([this](unsigned context) { ShowHelp(context); });
+
+    const std::string folder =
+        Options.ProgramFolder.isEmpty() ? GetProgramFolder() : Options.ProgramFolder.toStdString();
+    Store = std::make_unique<CCollectionStore>(folder);
+    Doc = std::make_unique<CQuorvantileDoc>(*UsedProfile, *Prompts, Store.get());
+    const CLoadResult loaded = Doc->OnOpenDocument();
+    if (loaded.Outcome == ELoadOutcome::Abandoned) {
+        return false;
+    }
+    if (loaded.Outcome == ELoadOutcome::Failed) {
+        CMessage message;
+        message.Text = "The collection file '" + Store->MainPath() +
+                       "' could not be opened. It has been left as it is.\n\n" + loaded.Error;
+        message.Icon = EIcon::Error;
+        Prompts->ShowMessage(message);
+        return false;
+    }
+    UsedProfile->SetString(profile::SectionRecentFileList, "File1", Store->MainPath());
+
+    Frame = std::make_unique<CMainFrame>(*Doc, *UsedProfile, *DesktopShell);
+    Frame->SetApplicationTarget(this);
+    Frame->SetCloseHandlers([] { return true; }, [this] { Doc->OnCloseDocument(); });
+    Prompts->SetParent(Frame.get());
+    if (Instance != nullptr) {
+        connect(Instance.get(), &CSingleInstance::ActivationRequested, Frame.get(),
+                &CMainFrame::ComeForward);
+    }
+    Frame->ShowAsStored();
+
+    if (UsedProfile->GetInt(profile::SectionSettings, profile::ShowWelcomeDialog,
+                            profile::DefaultShowWelcomeDialog) != 0) {
+        ShowWelcome();
+    }
+    return true;
+}
+
+void CQuorvantileApp::ShowWelcome() {
+    CWelcomeDialog welcome(Frame.get());
+    const int result = welcome.exec();
+    if (welcome.DoNotShowAgain()) {
+        UsedProfile->SetInt(profile::SectionSettings, profile::ShowWelcomeDialog, 0);
+    }
+    if (result == CWelcomeDialog::ReadHelp) {
+        ShowHelp(0);
+    }
+}
+
+void CQuorvantileApp::ShowHelp(unsigned) {
+    // The help window opens here once it exists; until then asking for help shows nothing.
+}
+
+void CQuorvantileApp::OnAppAbout() {
+    CAboutDialog about(*Doc, *DesktopShell, Frame.get());
+    about.exec();
+}
+
+void CQuorvantileApp::ShowLaterOpenFailure() {
+    Prompts->ShowMessage(CQtShell::OpenFailureMessage());
+}
+
+bool CQuorvantileApp::HandlesCommand(int id) const {
+    return id == CommandId::About;
+}
+
+bool CQuorvantileApp::IsCommandEnabled(int) const {
+    return true;
+}
+
+void CQuorvantileApp::OnCommand(int id) {
+    if (id == CommandId::About) {
+        OnAppAbout();
+    }
+}
+
+} // namespace qv

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ui/shell/CommandTarget.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace qv {
+
+class CCollectionStore;
+class CMainFrame;
+class CProfile;
+class CQtPrompts;
+class CQtShell;
+class CQuorvantileDoc;
+class CSingleInstance;
+class CUrlOpener;
+
+// Where the program takes its files from; the defaults are the real ones, tests point them at
+// temporary folders.
+struct CStartOptions {
+    // Folder of the collection file; empty: the program folder (beside the executable).
+    QString ProgramFolder;
+    // Folder of the single-instance lock and socket; empty: $XDG_RUNTIME_DIR.
+    QString InstanceFolder;
+    bool SingleInstance = true;
+    // The profile to use instead of the desktop's; not owned.
+    CProfile* Profile = nullptr;
+};
+
+// The application: starts the program once per user and display, loads the collection file
+// from the program folder, shows the main window and the Welcome dialog, answers About, and
+// owns everything the windows use.
+class CQuorvantileApp : public QObject, public CCommandTarget {
+    Q_OBJECT
+public:
+    explicit CQuorvantileApp(CStartOptions options = {});
+    ~CQuorvantileApp() override;
+
+    // The start-up sequence; false means the program ends now (another instance came forward,
+    // or the collection file could not be loaded), without a message of its own.
+    [[nodiscard]] bool InitInstance();
+    // The help window at the topic of a context number; the help window fills this in.
+    void ShowHelp(unsigned context);
+    void OnAppAbout();
+    // Runs the Welcome dialog and acts on its answer.
+    void ShowWelcome();
+
+    [[nodiscard]] CMainFrame* MainFrame() const { return Frame.get(); }
+    [[nodiscard]] CQuorvantileDoc* Document() const { return Doc.get(); }
+    [[nodiscard]] CQtShell& Shell() const { return *DesktopShell; }
+    [[nodiscard]] CProfile& Profile() const { return *UsedProfile; }
+
+    // ---- CCommandTarget: About ----
+    [[nodiscard]] bool HandlesCommand(int id) const override;
+    [[nodiscard]] bool IsCommandEnabled(int id) const override;
+    void OnCommand(int id) override;
+
+private:
+    void ShowLaterOpenFailure();
+
+    CStartOptions Options;
+    std::unique_ptr<CProfile> OwnProfile;
+    CProfile* UsedProfile = nullptr;
+    std::unique_ptr<CSingleInstance> Instance;
+    std::unique_ptr<CQtPrompts> Prompts;
+    std::unique_ptr<CQtShell> DesktopShell;
+    std::unique_ptr<CUrlOpener> Opener;
+    std::unique_ptr<CCollectionStore> Store;
+    std::unique_ptr<CQuorvantileDoc> Doc;
+    std::unique_ptr<CMainFrame> Frame;
+};
+
+} // namespace qv

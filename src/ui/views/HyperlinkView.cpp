@@ -1,0 +1,739 @@
+#include "ui/views/HyperlinkView.h"
+
+#include "core/collection/DisplaySettings.h"
+#include "core/collection/Keyword.h"
+#include "core/collection/LetterTable.h"
+#include "core/collection/StringTable.h"
+#include "core/document/QuorvantileDoc.h"
+#include "core/document/RecordOrder.h"
+#include "core/platform/Prompts.h"
+#include "core/platform/Shell.h"
+#include "ui/hyperview/HyperFont.h"
+#include "ui/shell/CommandIds.h"
+#include "ui/shell/QtShell.h"
+#include "ui/shell/UiText.h"
+#include "ui/views/PaneHost.h"
+#include "ui/views/SearchRules.h"
+#include "ui/views/SelectCategoryDialog.h"
+#include "ui/views/ViewFormats.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+
+#include <ctime>
+#include <unordered_map>
+
+namespace qv {
+
+namespace {
+
+using namespace CommandId;
+
+constexpr ColorRef Black = 0x000000;
+constexpr ColorRef White = 0xFFFFFF;
+constexpr ColorRef HeaderBackground = 0xFBEDE3;
+constexpr ColorRef CutText = 0xC0C0C0;
+constexpr ColorRef SelectedName = 0x14A0C8;
+constexpr ColorRef CategoryHover = 0x600000;
+constexpr int ReflowTimerMs = 100;
+
+enum ERowLink { LinkName = 0, LinkCategory = 1, LinkRecycleBin = 2 };
+
+constexpr SHyperStripCells TwoCells{0, 0, 0, 1, 1, 1};
+
+int RatingBitmap(int rating) {
+    switch (rating) {
+    case 1:
+        return 188;
+    case 2:
+        return 186;
+    case 3:
+        return 187;
+    case 4:
+        return 185;
+    case 5:
+        return 180;
+    case -1:
+        return 236;
+    case -2:
+        return 233;
+    case -3:
+        return 234;
+    case -4:
+        return 235;
+    case -5:
+        return 232;
+    default:
+        return 0;
+    }
+}
+
+// A date as the user's locale writes it.
+std::string FormatDate(Time time) {
+    const std::time_t stamp = static_cast<std::time_t>(time);
+    std::tm local{};
+    if (localtime_r(&stamp, &local) == nullptr) {
+        return {};
+    }
+    char buffer[128];
+    const std::size_t length = std::strftime(buffer, sizeof buffer, ": %x", &local);
+    return std::string(buffer, length);
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+CHyperlinkView::CHyperlinkView(CQuorvantileDoc& document, CPaneHost& host, CShell& shell,
+                               QWidget* parent)
+    : CHyperListView(parent), Document(document), Host(host), Shell(shell) {
+    setObjectName(QStringLiteral("HyperlinkView"));
+    SetItemSpacing(8);
+    SetMinLayoutWidth(200);
+    SetLeftMargin(10);
+    SetRightMargin(15);
+    SetTopMargin(11);
+    SetWholeViewDrop(true);
+    EnableSelection(true);
+    setFrameShape(QFrame::NoFrame);
+    Document.AddView(*this);
+}
+
+CHyperlinkView::~CHyperlinkView() {
+    Document.RemoveView(*this);
+}
+
+bool CHyperlinkView::RecycleBinShown() const {
+    const CSelection& selection = Document.CurrentSelection();
+    return selection.Hierarchical && selection.RecycleBin;
+}
+
+// ---- what is shown ----
+
+void CHyperlinkView::OnFirstUpdate() {
+    FullRefresh();
+}
+
+void CHyperlinkView::Show() {
+    DeleteAllItems();
+    Header = nullptr;
+    HeaderTitle.clear();
+    NoEntries = false;
+    SetLayoutWidth(viewport()->width());
+    const CSelection& selection = Document.CurrentSelection();
+
+    if (selection.Hierarchical && !selection.RecycleBin) {
+        CKeyword* keyword = Document.GetSingleSelectedKeyword();
+        if (keyword != nullptr) {
+            AddHeader(Q(keyword->Name));
+            for (CHyperlink* link : Document.Hyperlinks()) {
+                if (link->Keyword == keyword) {
+                    AddRow(*link);
+                }
+            }
+        }
+    } else if (selection.Hierarchical) {
+        CKeyword* keyword = selection.Keywords.GetHead();
+        AddHeader(keyword != nullptr ? Q(keyword->Name) : UiText(ids::RecycleBin));
+        for (CHyperlink* link : Document.DeletedHyperlinks()) {
+            if (link->Keyword == keyword) {
+                AddRow(*link);
+            }
+        }
+    } else if (selection.Search && selection.Names.empty()) {
+        AddHeader(UiText(ids::SearchResults));
+        const CSearchRules rules(selection.SearchText, Document.SearchSettings());
+        bool found = false;
+        for (CHyperlink* link : Document.Hyperlinks()) {
+            if (rules.HyperlinkMatches(*link)) {
+                AddRow(*link);
+                found = true;
+            }
+        }
+        if (!found && !rules.AnyNameMatches(Document)) {
+            AddItem(nullptr);
+            SetFont(8, CHyperSettings::kDefaultFace, 0);
+            SetTextColor(Black);
+            SetBkColor(White);
+            AddText(UiText(ids::NoEntriesFound), 0);
+            NoEntries = true;
+        }
+    } else {
+        // The alphabetical mode, and a search once a name has been chosen among its results.
+        const std::vector<std::string>& names = selection.Names;
+        if (!names.empty()) {
+            const bool single = names.size() == 1 && selection.Keywords.GetCount() == 1;
+            AddHeader(Q(single ? selection.Keywords.GetHead()->Name : names.back()));
+        }
+        // Links of one category share the answer; ask once per category.
+        std::unordered_map<const CKeyword*, bool> matches;
+        for (CHyperlink* link : Document.Hyperlinks()) {
+            const CKeyword* keyword = link->Keyword;
+            if (keyword == nullptr) {
+                continue;
+            }
+            auto [entry, added] = matches.try_emplace(keyword, false);
+            if (added) {
+                entry->second = CQuorvantileDoc::MatchesNamePath(*keyword, names);
+            }
+            if (entry->second) {
+                AddRow(*link);
+            }
+        }
+    }
+    UpdateView();
+}
+
+void CHyperlinkView::AddHeader(const QString& text) {
+    Header = AddItem(nullptr);
+    HeaderTitle = text;
+    SetFont(10, QStringLiteral("Verdana"), kFontBold);
+    SetTextColor(Black);
+    SetBkColor(HeaderBackground);
+    MoveBy(-1, 0);
+    AddBanner(text, 0, 5);
+    MoveBy(1, 0);
+}
+
+void CHyperlinkView::AddRow(CHyperlink& link) {
+    AddItem(&link);
+    FillRow(link);
+}
+
+void CHyperlinkView::FillRow(CHyperlink& link) {
+    const CDisplaySettings& display = Document.DisplaySettings();
+    SetFont(8, CHyperSettings::kDefaultFace, 0);
+    SetCutColor(CutText);
+    SetBkColor(White);
+
+    // Name line: the link's picture, its name as the link that opens it, its rating.
+    if (link.InRecycleBin) {
+        MoveBy(-2, 1);
+        AddImageStrip(246, 2, TwoCells, 0);
+        MoveBy(2, -1);
+    } else {
+        MoveBy(0, 4);
+        AddImageStrip(189, 3, SHyperStripCells{0, 1, 0, 2, 2, 2}, 0);
+        MoveBy(0, -4);
+    }
+    SetIndent(11);
+    SetBold(true);
+    SetUnderlineHover(true);
+    SetTextColor(Black);
+    SetHoverColor(Black);
+    SetSelTextColor(SelectedName);
+    const int nameFlags =
+        link.InRecycleBin ? (kFlagPassiveLink | kFlagWrap | kFlagFocus) : (kFlagWrap | kFlagFocus);
+    AddLink(Q(link.Name), LinkName, Q(link.Address), nullptr, nameFlags);
+    MoveBy(4, -1);
+    if (const int bitmap = RatingBitmap(link.Rating); display.DisplayRating && bitmap != 0) {
+        AddImageStrip(bitmap, 2, TwoCells, 0);
+    } else {
+        // Keeps the line as high as a line with a rating.
+        MoveBy(-100, 0);
+        AddImageStrip(188, 2, TwoCells, kFlagPlaceholder);
+    }
+    MoveBy(0, 1);
+    NewLine();
+    MoveBy(0, 1);
+    SetBold(false);
+    SetUnderlineHover(false);
+
+    if (display.DisplayDescription && !link.Description.empty()) {
+        SetTextColor(Black);
+        AddText(Q(link.Description), kFlagWrap);
+        NewLine();
+    }
+    if (display.DisplayURL) {
+        SetTextColor(Black);
+        AddText(Q(link.Address), kFlagWrap);
+        NewLine();
+    }
+    AddDatesLine(link);
+    if (display.DisplayKeywords) {
+        AddCategoriesLine(link);
+    }
+}
+
+void CHyperlinkView::AddDatesLine(const CHyperlink& link) {
+    const CDisplaySettings& display = Document.DisplaySettings();
+    const bool deletedDate = link.InRecycleBin && display.DisplayDeletedDate;
+    if (!display.DisplayCreationDate && !display.DisplayModificationDate &&
+        !display.DisplayLastCalledDate && !display.DisplayNumberOfCalls && !deletedDate) {
+        return;
+    }
+    std::string line;
+    const auto part = [&line](std::string_view label, const std::string& value) {
+        if (!line.empty()) {
+            line += ",  ";
+        }
+        line += label;
+        line += value;
+    };
+    if (display.DisplayCreationDate && link.CreationDate > 0) {
+        part(LoadString(link.Imported ? ids::Imported : ids::Created),
+             FormatDate(link.CreationDate));
+    }
+    if (display.DisplayModificationDate && link.ModificationDate > 0) {
+        part(LoadString(ids::Modified), FormatDate(link.ModificationDate));
+    }
+    if (display.DisplayLastCalledDate && link.LastCalledDate > 0) {
+        part(LoadString(ids::LastCall), FormatDate(link.LastCalledDate));
+    }
+    if (display.DisplayNumberOfCalls) {
+        part(LoadString(ids::NumberOfCalls), ": " + std::to_string(link.NumberOfCalls));
+    }
+    if (deletedDate && link.DeletedDate > 0) {
+        part(LoadString(ids::Deleted), FormatDate(link.DeletedDate));
+    }
+    SetTextColor(Black);
+    AddText(Q(line), kFlagWrap);
+    NewLine();
+}
+
+void CHyperlinkView::AddCategory(CKeyword& keyword, bool selectable) {
+    MoveBy(0, 4);
+    AddImageStrip(201, 2, TwoCells, 0);
+    MoveBy(2, -4);
+    if (selectable) {
+        AddLink(Q(keyword.Name), LinkCategory, QString(), &keyword, 0);
+    } else {
+        AddText(Q(keyword.Name), 0);
+    }
+}
+
+void CHyperlinkView::AddCategoriesLine(CHyperlink& link) {
+    const bool selectable = Document.DisplaySettings().SelectableKeywords;
+    SetTextColor(Black);
+    SetSelTextColor(Black);
+    SetHoverColor(CategoryHover);
+    SetIndent(12);
+    CKeywordList path;
+    if (link.Keyword != nullptr) {
+        link.Keyword->GetPath(path);
+    }
+    bool first = true;
+    if (link.InRecycleBin) {
+        MoveBy(0, 4);
+        AddImageStrip(201, 2, TwoCells, 0);
+        MoveBy(2, -4);
+        SetBold(true);
+        if (selectable) {
+            AddLink(UiText(ids::RecycleBin), LinkRecycleBin, QString(), nullptr, 0);
+        } else {
+            AddText(UiText(ids::RecycleBin), 0);
+        }
+        SetBold(false);
+        first = false;
+    }
+    for (CKeyword* keyword : path) {
+        if (!first) {
+            MoveBy(4, 0);
+        }
+        AddCategory(*keyword, selectable);
+        first = false;
+    }
+}
+
+bool CHyperlinkView::CompareItems(void* oldData, void* newData) {
+    if (oldData == nullptr || newData == nullptr) {
+        return false;
+    }
+    return HyperlinkBefore(*static_cast<CHyperlink*>(newData), *static_cast<CHyperlink*>(oldData),
+                           Document.DisplaySettings().SortOrder);
+}
+
+void CHyperlinkView::FullRefresh() {
+    const CSelection& selection = Document.CurrentSelection();
+    const CScrollPos position = selection.HyperlinkScrollPos;
+    const CHyperlinkList remembered = selection.Hyperlinks;
+    CHyperlink* focus = selection.FocusHyperlink;
+    Restoring = true;
+    Show();
+    SelectOnly(nullptr);
+    for (CHyperlink* link : remembered) {
+        if (CHyperListItem* item = RowOf(link); item != nullptr && !item->Selected) {
+            ToggleSelect(item);
+        }
+    }
+    if (CHyperListItem* item = RowOf(focus)) {
+        SetFocusItem(item);
+    }
+    Restoring = false;
+    InvalidateAll();
+    ReportSelection();
+    ScrollTo(position.x, position.y);
+}
+
+void CHyperlinkView::RebuildRow(CHyperlink& link) {
+    CHyperListItem* item = RowOf(&link);
+    if (item == nullptr) {
+        return;
+    }
+    ReplaceItem(item, &link);
+    FillRow(link);
+    EndItemUpdate();
+    UpdateScrollSizes();
+}
+
+// ---- queries ----
+
+CHyperListItem* CHyperlinkView::RowOf(const CHyperlink* link) const {
+    return link == nullptr ? nullptr : FindItem(link);
+}
+
+CHyperlinkList CHyperlinkView::ShownLinks() const {
+    CHyperlinkList links;
+    for (const auto& item : Items()) {
+        if (item->Data != nullptr) {
+            links.AddTail(static_cast<CHyperlink*>(item->Data));
+        }
+    }
+    return links;
+}
+
+CHyperlinkList CHyperlinkView::SelectedLinks() const {
+    CHyperlinkList links;
+    for (const CHyperListItem* item : GetSelectedItems()) {
+        if (item->Data != nullptr) {
+            links.AddTail(static_cast<CHyperlink*>(item->Data));
+        }
+    }
+    return links;
+}
+
+QString CHyperlinkView::HeaderText() const {
+    return Header != nullptr ? HeaderTitle : QString();
+}
+
+void CHyperlinkView::SelectRow(CHyperlink* link) {
+    SelectOnly(RowOf(link));
+}
+
+// ---- selection and scrolling reported to the document ----
+
+void CHyperlinkView::OnSelChanged() {
+    if (!Restoring) {
+        ReportSelection();
+    }
+}
+
+void CHyperlinkView::ReportSelection() {
+    CHyperListItem* focus = FocusItem();
+    Document.SelectHyperlinks(this, SelectedLinks(),
+                              focus != nullptr ? static_cast<CHyperlink*>(focus->Data) : nullptr);
+}
+
+void CHyperlinkView::OnScrolled() {
+    const QPoint position = ScrollPosition();
+    Document.SetHyperlinkScrollPos(CScrollPos{position.x(), position.y()});
+}
+
+// ---- document notifications ----
+
+void CHyperlinkView::OnUpdate(CDocumentView*, EHint hint, const CHintObject&) {
+    switch (hint) {
+    case EHint::KeywordSelectionChanged:
+    case EHint::SearchStarted:
+        Show();
+        break;
+    case EHint::NewHyperlink:
+        OnNewLink();
+        break;
+    case EHint::PasteHyperlinks:
+        PasteLinks();
+        break;
+    case EHint::ClipboardChanged:
+        if (Document.ClipboardHyperlinks().IsEmpty() || !Document.AreClipboardHyperlinksCut()) {
+            ClearCutMarks();
+        }
+        break;
+    case EHint::ShowSelection:
+    case EHint::KeywordRenamed:
+    case EHint::DisplaySettingsChanged:
+        FullRefresh();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- clicks and opening ----
+
+void CHyperlinkView::OnLinkClicked(int linkId, const QString&, void* linkData,
+                                   CHyperListItem* item) {
+    switch (linkId) {
+    case LinkName:
+        if (!RecycleBinShown() && item != nullptr && item->Data != nullptr) {
+            SelectOnly(item);
+            OpenLink(*static_cast<CHyperlink*>(item->Data));
+        }
+        break;
+    case LinkCategory: {
+        auto* keyword = static_cast<CKeyword*>(linkData);
+        if (keyword == nullptr) {
+            break;
+        }
+        const CSelection& selection = Document.CurrentSelection();
+        if (selection.Hierarchical) {
+            Document.SelectKeyword(nullptr, keyword, false, selection.RecycleBin, true);
+        } else {
+            Document.SetMode(nullptr, true, ' ', true);
+            Document.SelectKeyword(nullptr, keyword, false, false, false);
+        }
+        break;
+    }
+    case LinkRecycleBin:
+        Document.SelectKeyword(nullptr, nullptr, false, true, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void CHyperlinkView::OpenLink(CHyperlink& link) {
+    if (link.Address.empty()) {
+        return;
+    }
+    if (!Shell.OpenAddress(link.Address)) {
+        Document.Prompts().ShowMessage(CQtShell::OpenFailureMessage());
+        return;
+    }
+    link.RecordCall();
+    RebuildRow(link);
+    Document.SaveCollection();
+}
+
+// ---- commands ----
+
+bool CHyperlinkView::HandlesCommand(int id) const {
+    switch (id) {
+    case OpenAddress:
+    case OpenItem:
+    case Properties:
+    case Delete:
+    case Cut:
+    case Copy:
+    case Locate:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CHyperlinkView::IsCommandEnabled(int id) const {
+    const bool selected = !SelectedLinks().IsEmpty();
+    switch (id) {
+    case OpenAddress:
+    case OpenItem:
+        return !RecycleBinShown();
+    case Delete:
+    case Cut:
+        return selected;
+    case Properties:
+    case Copy:
+    case Locate:
+        return selected && !RecycleBinShown();
+    default:
+        return false;
+    }
+}
+
+void CHyperlinkView::ShowMessage(int id) {
+    CMessage message;
+    message.Text = std::string(LoadString(id));
+    message.HelpId = id;
+    Document.Prompts().ShowMessage(message);
+}
+
+void CHyperlinkView::OnCommand(int id) {
+    const CHyperlinkList selected = SelectedLinks();
+    switch (id) {
+    case OpenAddress:
+    case OpenItem:
+        if (selected.GetCount() == 1) {
+            OpenLink(*selected.GetHead());
+        } else if (selected.GetCount() > 1) {
+            ShowMessage(ids::OpenSeveral);
+        }
+        break;
+    case Properties:
+        if (selected.GetCount() == 1) {
+            EditProperties(*selected.GetHead());
+        } else if (selected.GetCount() > 1) {
+            ShowMessage(ids::PropertiesOfSeveral);
+        }
+        break;
+    case Locate:
+        if (selected.GetCount() == 1) {
+            LocateLink(*selected.GetHead());
+        } else if (selected.GetCount() > 1) {
+            ShowMessage(ids::LocateSeveral);
+        }
+        break;
+    case Delete:
+        DeleteLinks(selected);
+        break;
+    case Cut:
+        CutLinks(selected);
+        break;
+    case Copy:
+        CopyLinks(selected);
+        break;
+    default:
+        break;
+    }
+}
+
+void CHyperlinkView::LocateLink(CHyperlink& link) {
+    CKeyword* keyword = link.Keyword;
+    const CSelection& selection = Document.CurrentSelection();
+    if (selection.Hierarchical) {
+        if (keyword == nullptr || keyword->Name.empty()) {
+            return;
+        }
+        std::vector<std::string> names;
+        Document.MakeNamePath(*keyword, names);
+        CKeywordList keywords;
+        Document.FindKeywordsByNamePath(names, keywords);
+        Document.SetMode(nullptr, false, LetterOf(Document.LetterTable(), keyword->Name), true);
+        Document.SelectNames(nullptr, names, keywords, false);
+    } else {
+        Document.SetMode(nullptr, true, ' ', true);
+        Document.SelectKeyword(nullptr, keyword, keyword == nullptr, false, false);
+    }
+    if (CHyperListItem* item = RowOf(&link)) {
+        SelectOnly(item);
+    }
+    Host.SetActivePane(this);
+}
+
+void CHyperlinkView::OnNewLink() {
+    if (RecycleBinShown()) {
+        return;
+    }
+    const CSelection& selection = Document.CurrentSelection();
+    if (selection.Keywords.IsEmpty()) {
+        ShowMessage(selection.RootSelected ? ids::NoLinksAtRoot : ids::SelectKeywordForNewLink);
+        return;
+    }
+    CKeyword* keyword = selection.Keywords.GetHead();
+    if (selection.Keywords.GetCount() > 1) {
+        keyword = CSelectCategoryDialog::Choose(Document, selection.Keywords, this);
+        if (keyword == nullptr) {
+            return;
+        }
+    }
+    EditNewLink(*keyword);
+}
+
+// The editing work arrives with the property sheets and the clipboard.
+void CHyperlinkView::EditProperties(CHyperlink&) {}
+void CHyperlinkView::EditNewLink(CKeyword&) {}
+void CHyperlinkView::CutLinks(const CHyperlinkList&) {}
+void CHyperlinkView::CopyLinks(const CHyperlinkList&) {}
+void CHyperlinkView::DeleteLinks(const CHyperlinkList&) {}
+void CHyperlinkView::PasteLinks() {}
+void CHyperlinkView::MoveLinksTo(CHyperView&, bool) {}
+
+// ---- drag and drop ----
+
+void CHyperlinkView::OnBeginDrag(unsigned& format, int& allowedEffects) {
+    format = ViewFormats::Hyperlinks;
+    if (RecycleBinShown()) {
+        allowedEffects = kEffectMove;
+    }
+    DraggedLinks = SelectedLinks();
+    Document.BeginPendingSelection();
+}
+
+bool CHyperlinkView::OnDropMove(CHyperView& target) {
+    MoveLinksTo(target, false);
+    return true;
+}
+
+bool CHyperlinkView::OnDropCopy(CHyperView& target) {
+    MoveLinksTo(target, true);
+    return true;
+}
+
+void CHyperlinkView::OnEndDrag() {
+    DraggedLinks.RemoveAll();
+    Document.EndPendingSelection();
+}
+
+bool CHyperlinkView::CanDropOnItem(CHyperListItem*, unsigned format, int& effects) {
+    if (format != ViewFormats::Hyperlinks || RecycleBinShown()) {
+        return false;
+    }
+    // Links dropped back on the list they came from can only be copied.
+    effects = Document.CurrentSelection().Equals(Document.PendingSelection()) ? kEffectCopy
+                                                                              : kEffectsMoveCopy;
+    return true;
+}
+
+// ---- input ----
+
+void CHyperlinkView::mousePressEvent(QMouseEvent* event) {
+    Host.SetActivePane(this);
+    CHyperListView::mousePressEvent(event);
+}
+
+void CHyperlinkView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool dragging = DragSource().IsDragging();
+    CHyperListView::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton && !dragging) {
+        const bool withLinks = !Document.CurrentSelection().Hyperlinks.IsEmpty();
+        Host.PopupContextMenu(withLinks ? 159 : 160, event->globalPosition().toPoint());
+    }
+}
+
+void CHyperlinkView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && IsCommandEnabled(Properties)) {
+        OnCommand(Properties);
+        return;
+    }
+    CHyperListView::mouseDoubleClickEvent(event);
+}
+
+void CHyperlinkView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !DragSource().IsCaptured()) {
+        Document.CancelClipboard();
+    }
+    CHyperListView::keyPressEvent(event);
+}
+
+void CHyperlinkView::focusInEvent(QFocusEvent* event) {
+    Host.SetActivePane(this);
+    CHyperListView::focusInEvent(event);
+}
+
+void CHyperlinkView::resizeEvent(QResizeEvent* event) {
+    CHyperListView::resizeEvent(event);
+    const int width = viewport()->width();
+    if (width <= 0) {
+        return;
+    }
+    SetLayoutWidth(width);
+    // While the user drags a splitter bar or a frame border, re-flowing every step would
+    // lag behind the mouse: wait until the dragging pauses.
+    if (QWidget::mouseGrabber() != nullptr) {
+        Timer20.start(ReflowTimerMs, this);
+    } else {
+        Reflow();
+    }
+}
+
+void CHyperlinkView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == Timer20.timerId()) {
+        Timer20.stop();
+        Reflow();
+        return;
+    }
+    CHyperListView::timerEvent(event);
+}
+
+} // namespace qv

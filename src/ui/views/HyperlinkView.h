@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/collection/Hyperlink.h"
+#include "core/platform/DocumentView.h"
+#include "ui/hyperview/HyperListView.h"
+#include "ui/shell/CommandTarget.h"
+
+#include <QBasicTimer>
+
+namespace qv {
+
+class CKeyword;
+class CPaneHost;
+class CQuorvantileDoc;
+class CShell;
+
+// The right pane: the links of what the document selects (a category, an alphabetical name
+// path, the Recycle Bin or a search), one row per link with the lines the display settings
+// ask for, in the chosen sort order. A click on a link's name opens it in the browser and
+// counts the call; a click on a category in a row selects that category.
+class CHyperlinkView : public CHyperListView, public CDocumentView, public CCommandTarget {
+    Q_OBJECT
+public:
+    CHyperlinkView(CQuorvantileDoc& document, CPaneHost& host, CShell& shell,
+                   QWidget* parent = nullptr);
+    ~CHyperlinkView() override;
+
+    // Shows CurrentSelection from scratch and puts back its selected links, focus and scroll
+    // position (start, Back/Forward, renamed categories, new display settings).
+    void FullRefresh();
+    // Asks the desktop to open the link; counts the call and saves on success, tells the
+    // user and changes nothing on failure.
+    void OpenLink(CHyperlink& link);
+    // The rows' links in display order (header and message rows left out).
+    [[nodiscard]] CHyperlinkList ShownLinks() const;
+    [[nodiscard]] CHyperlinkList SelectedLinks() const;
+    // The text of the header row, empty without one.
+    [[nodiscard]] QString HeaderText() const;
+    // Whether the "no entries found" line is shown.
+    [[nodiscard]] bool ShowsNoEntriesFound() const { return NoEntries; }
+    [[nodiscard]] CHyperListItem* RowOf(const CHyperlink* link) const;
+    // Selects a row as a click would (for the keyboard and for tests).
+    void SelectRow(CHyperlink* link);
+
+    // ---- CDocumentView ----
+    void OnUpdate(CDocumentView* sender, EHint hint, const CHintObject& object) override;
+
+    // ---- CCommandTarget ----
+    [[nodiscard]] bool HandlesCommand(int id) const override;
+    [[nodiscard]] bool IsCommandEnabled(int id) const override;
+    void OnCommand(int id) override;
+
+    void OnLinkClicked(int linkId, const QString& target, void* linkData,
+                       CHyperListItem* item) override;
+    void OnScrolled() override;
+
+protected:
+    void OnFirstUpdate() override;
+    [[nodiscard]] bool CompareItems(void* oldData, void* newData) override;
+    void OnSelChanged() override;
+    void OnBeginDrag(unsigned& format, int& allowedEffects) override;
+    bool OnDropMove(CHyperView& target) override;
+    bool OnDropCopy(CHyperView& target) override;
+    void OnEndDrag() override;
+    [[nodiscard]] bool CanDropOnItem(CHyperListItem* item, unsigned format, int& effects) override;
+
+    // The editing work that comes with the clipboard, property sheets and drag and drop; the
+    // commands reach these with their rules checked.
+    virtual void EditProperties(CHyperlink& link);
+    virtual void EditNewLink(CKeyword& keyword);
+    virtual void CutLinks(const CHyperlinkList& links);
+    virtual void CopyLinks(const CHyperlinkList& links);
+    virtual void DeleteLinks(const CHyperlinkList& links);
+    virtual void PasteLinks();
+    virtual void MoveLinksTo(CHyperView& target, bool copy);
+
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void Show();
+    void AddHeader(const QString& text);
+    void AddRow(CHyperlink& link);
+    void FillRow(CHyperlink& link);
+    void AddDatesLine(const CHyperlink& link);
+    void AddCategoriesLine(CHyperlink& link);
+    void AddCategory(CKeyword& keyword, bool selectable);
+    void RebuildRow(CHyperlink& link);
+    void ReportSelection();
+    void LocateLink(CHyperlink& link);
+    void OnNewLink();
+    void ShowMessage(int id);
+    [[nodiscard]] bool RecycleBinShown() const;
+
+    CQuorvantileDoc& Document;
+    CPaneHost& Host;
+    CShell& Shell;
+    CHyperlinkList DraggedLinks;
+    QBasicTimer Timer20; // deferred re-flow while a splitter or frame border is dragged
+    CHyperListItem* Header = nullptr;
+    QString HeaderTitle;
+    bool NoEntries = false;
+    bool Restoring = false; // selection changes are reported once at the end
+};
+
+} // namespace qv

@@ -1,0 +1,804 @@
+#include "ui/views/KeywordView.h"
+
+#include "core/collection/Keyword.h"
+#include "core/collection/LetterTable.h"
+#include "core/collection/StringTable.h"
+#include "core/collection/TextCompare.h"
+#include "core/document/QuorvantileDoc.h"
+#include "core/platform/Prompts.h"
+#include "ui/shell/CommandIds.h"
+#include "ui/shell/UiText.h"
+#include "ui/views/PaneHost.h"
+#include "ui/views/SearchRules.h"
+#include "ui/views/SelectCategoryDialog.h"
+#include "ui/views/ViewFormats.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <set>
+#include <unordered_set>
+
+namespace qv {
+
+namespace {
+
+using namespace CommandId;
+
+constexpr ColorRef White = 0xFFFFFF;
+constexpr ColorRef RecycleBinText = 0xF0F0F0;
+constexpr ColorRef Hover = 0x88E8FF;
+constexpr ColorRef SelectedText = 0x20DEFF;
+constexpr ColorRef CutText = 0x606060;
+constexpr int GroupGap = 6;
+constexpr int TreeMargin = 5;
+constexpr int ListMargin = 11;
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A category names a path when its name is one of the path's names or one of its synonyms is
+// the first name.
+bool RuleA(const CKeyword& keyword, const std::vector<std::string>& path) {
+    if (std::find(path.begin(), path.end(), keyword.Name) != path.end()) {
+        return true;
+    }
+    return !path.empty() && std::find(keyword.Synonyms.begin(), keyword.Synonyms.end(),
+                                      path.front()) != keyword.Synonyms.end();
+}
+
+bool GroupedValue(int value, const CKeyword* keyword) {
+    return value == CKeywordView::ValueKeyword || value == CKeywordView::ValueSubName ||
+           (value == CKeywordView::ValueDeleted && keyword != nullptr &&
+            keyword->Parent != nullptr);
+}
+
+} // namespace
+
+CKeywordView::CKeywordView(CQuorvantileDoc& document, CPaneHost& host, QWidget* parent)
+    : CHyperTreeView(parent), Document(document), Host(host) {
+    setObjectName(QStringLiteral("KeywordView"));
+    SetBackgroundColor(BackgroundColor);
+    SetItemSpacing(1);
+    SetTopMargin(14);
+    SetLeftMargin(TreeMargin);
+    setFrameShape(QFrame::NoFrame);
+    Document.AddView(*this);
+}
+
+CKeywordView::~CKeywordView() {
+    Document.RemoveView(*this);
+}
+
+CKeyword* CKeywordView::KeywordOf(const CHyperTreeItem* item) {
+    return item != nullptr ? static_cast<CKeyword*>(item->Data) : nullptr;
+}
+
+bool CKeywordView::IsHierarchical() const {
+    return Document.CurrentSelection().Hierarchical;
+}
+
+bool CKeywordView::RecycleBinShown() const {
+    const CSelection& selection = Document.CurrentSelection();
+    return selection.Hierarchical && selection.RecycleBin;
+}
+
+void CKeywordView::OnFirstUpdate() {
+    RestoreState();
+    Host.SetActivePane(this);
+}
+
+// ---- item content ----
+
+void CKeywordView::FillRoot() {
+    SetIndent(8);
+    SetBold(true);
+    SetTextColor(White);
+    SetBkColor(BackgroundColor);
+    SetSelBkColor(BackgroundColor);
+    SetHoverColor(Hover);
+    SetSelTextColor(SelectedText);
+    AddLink(UiText(ids::Categories), 0, QString(), nullptr, kFlagFocus);
+    ExtendItem(2);
+}
+
+void CKeywordView::FillKeywordItem(const QString& text, bool recycleBin) {
+    SetBold(recycleBin);
+    SetTextColor(recycleBin ? RecycleBinText : White);
+    SetBkColor(BackgroundColor);
+    SetSelBkColor(BackgroundColor);
+    SetHoverColor(Hover);
+    SetSelTextColor(SelectedText);
+    SetCutColor(CutText);
+    MoveBy(0, 3);
+    AddImageStrip(199, 3, SHyperStripCells{0, 1, 0, 0, 2, 0}, 0);
+    MoveBy(0, -3);
+    SetIndent(7);
+    AddLink(text, 0, QString(), nullptr, kFlagFocus);
+}
+
+CHyperTreeItem* CKeywordView::AddKeywordItem(CKeyword* keyword, const QString& text, int value) {
+    CHyperTreeItem* item = AddItem(keyword, text, value);
+    FillKeywordItem(text, value == ValueRecycleBin);
+    return item;
+}
+
+// ---- sibling order ----
+
+bool CKeywordView::CompareItems(void* oldData, const QString& oldText, int oldValue, void* newData,
+                                const QString& newText, int newValue) {
+    if (oldValue == ValueRecycleBin) {
+        return true; // the Recycle Bin stays last
+    }
+    const auto after = [&] {
+        return CompareCollate(oldText.toStdString(), newText.toStdString()) > 0;
+    };
+    const auto* oldKeyword = static_cast<const CKeyword*>(oldData);
+    const auto* newKeyword = static_cast<const CKeyword*>(newData);
+    if (GroupedValue(oldValue, oldKeyword) && newValue == oldValue && oldKeyword != nullptr &&
+        newKeyword != nullptr) {
+        if (oldKeyword->Grouping != newKeyword->Grouping) {
+            return oldKeyword->Grouping < newKeyword->Grouping;
+        }
+        return after();
+    }
+    return newValue != ValueRecycleBin && after();
+}
+
+int CKeywordView::GetItemSpacing(void* previousData, int previousValue, void* itemData,
+                                 int value) const {
+    if (previousValue == ValueRecycleBin || value == ValueRecycleBin) {
+        return GroupGap;
+    }
+    const auto* previous = static_cast<const CKeyword*>(previousData);
+    const auto* keyword = static_cast<const CKeyword*>(itemData);
+    if (previousValue == value && GroupedValue(value, keyword) && previous != nullptr &&
+        keyword != nullptr && previous->Grouping != keyword->Grouping) {
+        return GroupGap;
+    }
+    return 0;
+}
+
+// ---- building ----
+
+void CKeywordView::BuildTree(bool restoring) {
+    Root = nullptr;
+    RecycleBin = nullptr;
+    SetLeftMargin(TreeMargin);
+    DeleteAllItems();
+    Root = AddItem(nullptr, QStringLiteral("Root"), ValueRoot);
+    FillRoot();
+    UpdateScrollSizes();
+    Expand(*Root);
+    if (!restoring) {
+        Document.ClearSelection(this);
+    }
+}
+
+void CKeywordView::Expand(CHyperTreeItem& item) {
+    // One branch open per level: the siblings close first.
+    CollapseChildren(item.Parent);
+    BeginChildren(&item);
+    const CKeyword* parent = KeywordOf(&item);
+    if (item.Value == ValueRecycleBin || item.Value == ValueDeleted) {
+        for (CKeyword* keyword : Document.DeletedKeywords()) {
+            if (keyword->Parent == parent) {
+                AddKeywordItem(keyword, Q(keyword->Name), ValueDeleted);
+            }
+        }
+    } else {
+        for (CKeyword* keyword : Document.Keywords()) {
+            if (keyword->Parent == parent) {
+                AddKeywordItem(keyword, Q(keyword->Name), ValueKeyword);
+            }
+        }
+        if (&item == Root) {
+            RecycleBin = AddKeywordItem(nullptr, UiText(ids::RecycleBin), ValueRecycleBin);
+        }
+    }
+    EndChildren();
+}
+
+void CKeywordView::BuildLetterList(char letter, bool restoring) {
+    Root = nullptr;
+    RecycleBin = nullptr;
+    SetLeftMargin(ListMargin);
+    DeleteAllItems();
+    const CLetterTable& letters = Document.LetterTable();
+    std::unordered_set<std::string> shown;
+    const auto offer = [&](CKeyword* keyword, const std::string& text) {
+        if (HasLetter(letters, text, letter) && shown.insert(text).second) {
+            AddKeywordItem(keyword, Q(text), ValueName);
+        }
+    };
+    for (CKeyword* keyword : Document.Keywords()) {
+        if (keyword->Name.empty()) {
+            continue;
+        }
+        offer(keyword, keyword->Name);
+        for (const std::string& synonym : keyword->Synonyms) {
+            offer(keyword, synonym);
+        }
+    }
+    UpdateScrollSizes();
+    if (!restoring) {
+        Document.ClearSelection(this);
+    }
+}
+
+void CKeywordView::ShowSearchResults(const std::string& term) {
+    Root = nullptr;
+    RecycleBin = nullptr;
+    SetLeftMargin(ListMargin);
+    DeleteAllItems();
+    const CSearchRules rules(term, Document.SearchSettings());
+    for (const CSearchRules::CFoundName& found : rules.FindNames(Document)) {
+        AddKeywordItem(found.Keyword, Q(found.Text), ValueName);
+    }
+    UpdateScrollSizes();
+}
+
+std::vector<std::string> CKeywordView::NamePathOf(const CHyperTreeItem& item) {
+    std::vector<std::string> path;
+    for (const CHyperTreeItem* walk = &item; walk != nullptr; walk = walk->Parent) {
+        path.push_back(walk->Text.toStdString());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+CHyperTreeItem* CKeywordView::ChildWithText(const CHyperTreeItemList& siblings,
+                                            const QString& text) {
+    for (const auto& item : siblings) {
+        if (item->Text == text) {
+            return item.get();
+        }
+    }
+    return nullptr;
+}
+
+void CKeywordView::ExpandByName(CHyperTreeItem& item, const std::vector<std::string>& path,
+                                const CKeywordList& keywords) {
+    CollapseChildren(item.Parent);
+    BeginChildren(&item);
+    const bool single = keywords.GetCount() == 1;
+    std::set<CKeyword*> candidates;
+    for (CKeyword* keyword : Document.Keywords()) {
+        if (!CQuorvantileDoc::MatchesNamePath(*keyword, path)) {
+            continue;
+        }
+        CKeywordList chain;
+        keyword->GetPath(chain);
+        const std::vector<CKeyword*> steps(chain.begin(), chain.end());
+        if (steps.empty()) {
+            continue;
+        }
+        if (single || RuleA(*steps.front(), path)) {
+            // Up from the category to the first one the path names: its child on the way
+            // down is what the name opens into.
+            for (std::size_t i = steps.size(); i-- > 0;) {
+                if (RuleA(*steps[i], path)) {
+                    if (i + 1 < steps.size()) {
+                        candidates.insert(steps[i + 1]);
+                    }
+                    break;
+                }
+            }
+        } else {
+            // Down from the top to the first one the path names: its parent tells the
+            // branches apart.
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                if (RuleA(*steps[i], path)) {
+                    if (i > 0) {
+                        candidates.insert(steps[i - 1]);
+                    }
+                    break;
+                }
+            }
+        }
+    }
+    std::unordered_set<std::string> shown;
+    for (CKeyword* candidate : candidates) {
+        if (shown.insert(candidate->Name).second) {
+            AddKeywordItem(candidate, Q(candidate->Name), single ? ValueSubName : ValueName);
+        }
+    }
+    EndChildren();
+}
+
+// ---- activating and selecting ----
+
+void CKeywordView::Activate(CHyperTreeItem& item, bool notify) {
+    if (IsHierarchical()) {
+        if (item.Value == ValueRoot) {
+            CollapseChildren(&item);
+            if (notify) {
+                Document.SelectKeyword(this, nullptr, true, false, true);
+            }
+        } else if (item.Value == ValueRecycleBin || item.Value == ValueDeleted) {
+            if (notify) {
+                Document.SelectKeyword(this, KeywordOf(&item), false, true, true);
+            }
+            Expand(item);
+        } else if (CKeyword* keyword = KeywordOf(&item)) {
+            if (notify) {
+                Document.SelectKeyword(this, keyword, false, false, true);
+            }
+            Expand(item);
+        }
+        return;
+    }
+    const std::vector<std::string> path = NamePathOf(item);
+    CKeywordList keywords;
+    Document.FindKeywordsByNamePath(path, keywords);
+    if (notify) {
+        Document.SelectNames(this, path, keywords, true);
+    }
+    ExpandByName(item, path, keywords);
+}
+
+void CKeywordView::OnLinkClicked(int, const QString&, void*, CHyperTreeItem* item) {
+    if (item != nullptr) {
+        Activate(*item, true);
+    }
+}
+
+void CKeywordView::ClickItem(CHyperTreeItem* item) {
+    if (item == nullptr || item == FocusItem()) {
+        return;
+    }
+    Activate(*item, true);
+    SelectItem(item);
+}
+
+bool CKeywordView::SelectHierarchical(CKeyword* keyword, bool root, bool recycleBin, bool notify) {
+    if (Root == nullptr) {
+        return false;
+    }
+    if (keyword == nullptr) {
+        CHyperTreeItem* item = root ? Root : (recycleBin ? RecycleBin : nullptr);
+        if (item == nullptr) {
+            return false;
+        }
+        Activate(*item, notify);
+        SelectItem(item);
+        return true;
+    }
+    CHyperTreeItem* level = Root;
+    if (recycleBin) {
+        if (RecycleBin == nullptr) {
+            return false;
+        }
+        Expand(*RecycleBin);
+        level = RecycleBin;
+    }
+    CKeywordList chain;
+    keyword->GetPath(chain);
+    std::size_t index = 0;
+    for (CKeyword* step : chain) {
+        CHyperTreeItem* found = nullptr;
+        for (const auto& child : level->Children) {
+            if (child->Data == step) {
+                found = child.get();
+                break;
+            }
+        }
+        if (found == nullptr) {
+            return false;
+        }
+        if (++index == chain.GetCount()) {
+            Activate(*found, notify);
+            SelectItem(found);
+            return true;
+        }
+        Expand(*found);
+        level = found;
+    }
+    return false;
+}
+
+bool CKeywordView::SelectNamePath(const std::vector<std::string>& names, bool notify) {
+    const CHyperTreeItemList* level = &Items();
+    std::vector<std::string> path;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        CHyperTreeItem* item = ChildWithText(*level, Q(names[i]));
+        if (item == nullptr) {
+            return false;
+        }
+        path.push_back(names[i]);
+        if (i + 1 == names.size()) {
+            Activate(*item, notify);
+            SelectItem(item);
+            return true;
+        }
+        CKeywordList keywords;
+        Document.FindKeywordsByNamePath(path, keywords);
+        ExpandByName(*item, path, keywords);
+        level = &item->Children;
+    }
+    return false;
+}
+
+void CKeywordView::SelectStored() {
+    const CSelection& selection = Document.CurrentSelection();
+    bool selected = false;
+    if (selection.Hierarchical) {
+        selected = SelectHierarchical(selection.Keywords.GetHead(), selection.RootSelected,
+                                      selection.RecycleBin, false);
+    } else if (!selection.Names.empty()) {
+        selected = SelectNamePath(selection.Names, false);
+    }
+    if (!selected) {
+        ResetSelection();
+    }
+}
+
+void CKeywordView::RestoreState() {
+    const CSelection selection = Document.CurrentSelection();
+    const CScrollPos position = selection.KeywordScrollPos;
+    if (selection.Search) {
+        ShowSearchResults(selection.SearchText);
+        if (selection.Names.empty() || SelectNamePath(selection.Names, false)) {
+            ScrollTo(position.x, position.y);
+        } else {
+            Document.StartSearch(nullptr, selection.SearchText, false);
+        }
+    } else if (selection.Hierarchical) {
+        BuildTree(true);
+        if (selection.Keywords.GetHead() != nullptr || selection.RootSelected ||
+            selection.RecycleBin) {
+            if (!SelectHierarchical(selection.Keywords.GetHead(), selection.RootSelected,
+                                    selection.RecycleBin, false)) {
+                // The category is gone: the plain tree, and the start-up default next time.
+                Document.SetMode(nullptr, true, ' ', false);
+                Document.ResetStartupSelection();
+                return;
+            }
+        }
+        ScrollTo(position.x, position.y);
+    } else {
+        BuildLetterList(selection.Letter, true);
+        if (selection.Names.empty() || SelectNamePath(selection.Names, false)) {
+            ScrollTo(position.x, position.y);
+        } else {
+            Document.SetMode(nullptr, false, selection.Letter, false);
+        }
+    }
+}
+
+// ---- document notifications ----
+
+void CKeywordView::OnUpdate(CDocumentView*, EHint hint, const CHintObject&) {
+    const CSelection& selection = Document.CurrentSelection();
+    switch (hint) {
+    case EHint::ModeChanged:
+        if (selection.Hierarchical) {
+            BuildTree(false);
+        } else {
+            BuildLetterList(selection.Letter, false);
+        }
+        break;
+    case EHint::KeywordSelectionChanged:
+        SelectStored();
+        break;
+    case EHint::SearchStarted:
+        ShowSearchResults(selection.SearchText);
+        break;
+    case EHint::NewKeyword:
+        OnNewKeyword();
+        break;
+    case EHint::PasteKeyword:
+        if (CHyperTreeItem* item = FocusItem()) {
+            PasteKeyword(*item);
+        }
+        break;
+    case EHint::ClipboardChanged:
+        if (Document.ClipboardKeyword() == nullptr || !Document.IsClipboardKeywordCut()) {
+            SetCutItem(nullptr);
+        }
+        break;
+    case EHint::ShowSelection:
+        RestoreState();
+        break;
+    case EHint::RecycleBinEmptied:
+        if (!IsHierarchical()) {
+            Document.SetMode(nullptr, true, ' ', true);
+        }
+        if (RecycleBin != nullptr) {
+            Activate(*RecycleBin, true);
+            SelectItem(RecycleBin);
+        }
+        Host.SetActivePane(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void CKeywordView::OnScrolled() {
+    const QPoint position = ScrollPosition();
+    Document.SetKeywordScrollPos(CScrollPos{position.x(), position.y()});
+}
+
+// ---- commands ----
+
+bool CKeywordView::HandlesCommand(int id) const {
+    switch (id) {
+    case Properties:
+    case Delete:
+    case Cut:
+    case Copy:
+    case Locate:
+    case OpenItem:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CKeywordView::IsCommandEnabled(int id) const {
+    const CHyperTreeItem* item = FocusItem();
+    switch (id) {
+    case Properties:
+    case Copy:
+        return item != nullptr && item != Root && !RecycleBinShown();
+    case Delete:
+    case Cut:
+        return item != nullptr && item != Root && item != RecycleBin;
+    case Locate:
+        return KeywordOf(item) != nullptr && !RecycleBinShown();
+    case OpenItem:
+        return item != nullptr;
+    default:
+        return false;
+    }
+}
+
+bool CKeywordView::EnsureHierarchical() {
+    if (IsHierarchical()) {
+        return true;
+    }
+    if (FocusItem() == nullptr) {
+        return false;
+    }
+    CMessage message;
+    message.Text = std::string(LoadString(ids::HierarchicalModeActivated));
+    message.Buttons = EButtons::OkCancel;
+    message.Icon = EIcon::Information;
+    message.HelpId = ids::HierarchicalModeActivated;
+    if (Document.Prompts().ShowMessage(message) != EAnswer::Ok) {
+        return false;
+    }
+    LocateKeyword();
+    return IsHierarchical();
+}
+
+void CKeywordView::OnCommand(int id) {
+    if (!IsCommandEnabled(id)) {
+        return;
+    }
+    if (id == Locate) {
+        LocateKeyword();
+        return;
+    }
+    if (id == OpenItem) {
+        if (CHyperTreeItem* item = FocusItem()) {
+            Activate(*item, true);
+            SelectItem(item);
+        }
+        return;
+    }
+    if (!EnsureHierarchical()) {
+        return;
+    }
+    CHyperTreeItem* item = FocusItem();
+    if (item == nullptr) {
+        return;
+    }
+    switch (id) {
+    case Properties:
+        if (KeywordOf(item) != nullptr && !RecycleBinShown()) {
+            EditProperties(*item);
+        }
+        break;
+    case Delete:
+        DeleteKeyword(*item);
+        break;
+    case Cut:
+        CutKeyword(*item);
+        break;
+    case Copy:
+        CopyKeyword(*item);
+        break;
+    default:
+        break;
+    }
+}
+
+void CKeywordView::LocateKeyword() {
+    CHyperTreeItem* item = FocusItem();
+    if (item == nullptr || RecycleBinShown()) {
+        return;
+    }
+    if (!IsHierarchical()) {
+        const CKeywordList selected = Document.CurrentSelection().Keywords;
+        CKeyword* keyword = nullptr;
+        if (selected.GetCount() > 1) {
+            keyword = CSelectCategoryDialog::Choose(Document, selected, this);
+            if (keyword == nullptr) {
+                return; // cancelled
+            }
+        } else {
+            keyword = selected.GetHead();
+        }
+        Document.SetMode(nullptr, true, ' ', true);
+        if (!SelectHierarchical(keyword, keyword == nullptr, false, true)) {
+            (void)SelectHierarchical(nullptr, true, false, true);
+        }
+        return;
+    }
+    CKeyword* keyword = KeywordOf(item);
+    if (keyword == nullptr || keyword->Name.empty()) {
+        return;
+    }
+    Document.SetMode(nullptr, false, LetterOf(Document.LetterTable(), keyword->Name), true);
+    std::vector<std::string> path;
+    Document.MakeNamePath(*keyword, path);
+    (void)SelectNamePath(path, true);
+}
+
+void CKeywordView::OnNewKeyword() {
+    if (!EnsureHierarchical()) {
+        return;
+    }
+    CHyperTreeItem* item = FocusItem();
+    if (item == nullptr || RecycleBinShown()) {
+        return;
+    }
+    EditNewKeyword(*item);
+}
+
+// The editing work arrives with the property sheet and the clipboard.
+void CKeywordView::EditProperties(CHyperTreeItem&) {}
+void CKeywordView::EditNewKeyword(CHyperTreeItem&) {}
+void CKeywordView::CutKeyword(CHyperTreeItem&) {}
+void CKeywordView::CopyKeyword(CHyperTreeItem&) {}
+void CKeywordView::DeleteKeyword(CHyperTreeItem&) {}
+void CKeywordView::PasteKeyword(CHyperTreeItem&) {}
+void CKeywordView::MoveKeywordTo(CKeyword*, bool) {}
+
+// ---- drag and drop ----
+
+bool CKeywordView::OnBeginDrag(unsigned& format, int& allowedEffects) {
+    const CHyperTreeItem* item = FocusItem();
+    if (!IsHierarchical() || item == nullptr || item == Root || item == RecycleBin ||
+        KeywordOf(item) == nullptr) {
+        return false;
+    }
+    format = ViewFormats::Keyword;
+    if (item->Value == ValueDeleted) {
+        allowedEffects = kEffectMove;
+    }
+    LinkAnswer = 0;
+    LinkAnswerForAll = 0;
+    BelongsAnswerForAll = 0;
+    Cancelled = 0;
+    Document.BeginPendingSelection();
+    return true;
+}
+
+bool CKeywordView::CanDropOnItem(CHyperTreeItem* item, unsigned format, int& effects) {
+    if (item == nullptr) {
+        return false;
+    }
+    const bool bin = item == RecycleBin || item->Value == ValueRecycleBin;
+    const bool deleted = item->Value == ValueDeleted;
+    if (bin) {
+        if (Document.PendingSelection().RecycleBin) {
+            return false;
+        }
+        effects = kEffectMove;
+        return format == ViewFormats::Keyword || format == ViewFormats::Hyperlinks;
+    }
+    if (format == ViewFormats::Keyword && !deleted) {
+        effects = kEffectsMoveCopy | kEffectsActivate;
+        return true;
+    }
+    if (format == ViewFormats::Hyperlinks && !deleted && item != Root) {
+        effects = kEffectsMoveCopy | kEffectsActivate;
+        return true;
+    }
+    return false;
+}
+
+void CKeywordView::OnDragTargetDrop() {
+    CHyperTreeItem* item = DropItem();
+    if (item == nullptr || item == Root) {
+        return;
+    }
+    if (item == RecycleBin) {
+        Document.SetDropTarget(CKeywordList(), true);
+        return;
+    }
+    CKeywordList targets;
+    if (IsHierarchical()) {
+        if (CKeyword* keyword = KeywordOf(item)) {
+            targets.AddTail(keyword);
+        }
+    } else {
+        Document.FindKeywordsByNamePath(NamePathOf(*item), targets);
+    }
+    Document.SetDropTarget(targets, false);
+    Activate(*item, true);
+    SelectItem(item);
+}
+
+bool CKeywordView::OnDropMove(CHyperView& target) {
+    const bool onBin = Document.DropOnRecycleBin();
+    if (&target == this && onBin) {
+        if (!Document.PendingSelection().RecycleBin) {
+            if (CHyperTreeItem* item = FocusItem()) {
+                DeleteKeyword(*item);
+            }
+        }
+        return true;
+    }
+    const CKeywordList& targets = Document.DropTargetKeywords();
+    MoveKeywordTo(targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr,
+                  false);
+    return true;
+}
+
+bool CKeywordView::OnDropCopy(CHyperView& target) {
+    if (&target == this && Document.DropOnRecycleBin()) {
+        return false;
+    }
+    const CKeywordList& targets = Document.DropTargetKeywords();
+    MoveKeywordTo(targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr,
+                  true);
+    return true;
+}
+
+void CKeywordView::OnEndDrag() {
+    Document.EndPendingSelection();
+}
+
+// ---- input ----
+
+void CKeywordView::mousePressEvent(QMouseEvent* event) {
+    Host.SetActivePane(this);
+    CHyperTreeView::mousePressEvent(event);
+}
+
+void CKeywordView::mouseReleaseEvent(QMouseEvent* event) {
+    const bool dragging = DragSource().IsDragging();
+    CHyperTreeView::mouseReleaseEvent(event);
+    if (event->button() == Qt::RightButton && !dragging && FocusItem() != nullptr) {
+        const bool bin = IsHierarchical() && FocusItem() == RecycleBin;
+        Host.PopupContextMenu(bin ? 162 : 161, event->globalPosition().toPoint());
+    }
+}
+
+void CKeywordView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && IsCommandEnabled(Properties)) {
+        OnCommand(Properties);
+        return;
+    }
+    CHyperTreeView::mouseDoubleClickEvent(event);
+}
+
+void CKeywordView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !DragSource().IsCaptured()) {
+        Document.CancelClipboard();
+    }
+    CHyperTreeView::keyPressEvent(event);
+}
+
+void CKeywordView::focusInEvent(QFocusEvent* event) {
+    Host.SetActivePane(this);
+    CHyperTreeView::focusInEvent(event);
+}
+
+} // namespace qv
