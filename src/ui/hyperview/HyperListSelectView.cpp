@@ -1,20 +1,14 @@
 #include "ui/hyperview/HyperListSelectView.h"
 
 #include "ui/hyperview/HyperLinkElement.h"
-#include "ui/hyperview/ProgramImages.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimerEvent>
 
 #include <algorithm>
 
 namespace qv {
 namespace {
-
-constexpr int kHandCursorId = 105;
-constexpr int kHotTimerMs = 100;
 
 bool Owns(const CHyperListItem& item, const CHyperElement* element) {
     return element != nullptr &&
@@ -24,7 +18,16 @@ bool Owns(const CHyperListItem& item, const CHyperElement* element) {
 
 } // namespace
 
-CHyperListSelectView::CHyperListSelectView(QWidget* parent) : CHyperListBaseView(parent) {}
+CHyperListSelectView::CHyperListSelectView(QWidget* parent)
+    : CHyperListBaseView(parent),
+      m_hot(
+          *viewport(),
+          [this](const QPoint& client) -> CHyperLinkElement* {
+              const SHit hit = HitTestElement(ClientToDoc(client));
+              return IsHotLink(hit.Element) ? static_cast<CHyperLinkElement*>(hit.Element)
+                                            : nullptr;
+          },
+          [this](const CHyperElement& element) { InvalidateClient(GetItemRect(&element)); }) {}
 
 CHyperListSelectView::~CHyperListSelectView() = default;
 
@@ -37,11 +40,8 @@ void CHyperListSelectView::OnSelChanged() {}
 
 void CHyperListSelectView::ForgetElementsOf(const CHyperListItem& item) {
     CHyperListBaseView::ForgetElementsOf(item);
-    if (m_hotItem == &item) {
-        m_hotElement = nullptr;
-        m_hotItem = nullptr;
-        m_timer10.stop();
-    }
+    if (Owns(item, m_hot.Hot()))
+        m_hot.Forget();
     if (Owns(item, m_pressedLink))
         m_pressedLink = nullptr;
 }
@@ -67,9 +67,7 @@ void CHyperListSelectView::ItemRemoved(bool wasSelected) {
 
 void CHyperListSelectView::DeleteAllItems() {
     CHyperListBaseView::DeleteAllItems();
-    m_hotElement = nullptr;
-    m_hotItem = nullptr;
-    m_timer10.stop();
+    m_hot.Forget();
     m_focusItem = nullptr;
     m_anchorItem = nullptr;
     m_frameShown = false;
@@ -272,42 +270,6 @@ bool CHyperListSelectView::IsHotLink(const CHyperElement* element) const {
     return element != nullptr && element->IsLink() && !element->HasFlag(kFlagPassiveLink);
 }
 
-void CHyperListSelectView::TrackHotElement(const QPoint& client) {
-    const SHit hit = HitTestElement(ClientToDoc(client));
-    if (IsHotLink(hit.Element)) {
-        if (hit.Element != m_hotElement) {
-            if (m_hotElement != nullptr)
-                InvalidateElement(*m_hotItem, *m_hotElement);
-            m_hotElement = hit.Element;
-            m_hotItem = hit.Item;
-            InvalidateElement(*m_hotItem, *m_hotElement);
-            m_timer10.start(kHotTimerMs, this);
-        }
-    } else {
-        DropHotElement();
-    }
-    if (m_hotElement != nullptr)
-        viewport()->setCursor(LoadProgramCursor(kHandCursorId));
-    else
-        viewport()->unsetCursor();
-}
-
-void CHyperListSelectView::DropHotElement() {
-    if (m_hotElement != nullptr)
-        InvalidateElement(*m_hotItem, *m_hotElement);
-    m_hotElement = nullptr;
-    m_hotItem = nullptr;
-    m_timer10.stop();
-}
-
-void CHyperListSelectView::OnHotTimer() {
-    const QPoint client = viewport()->mapFromGlobal(QCursor::pos());
-    if (!viewport()->rect().contains(client)) {
-        DropHotElement();
-        viewport()->unsetCursor();
-    }
-}
-
 // ---- mouse ----
 
 void CHyperListSelectView::ButtonDown(const QPoint& client, Qt::KeyboardModifiers modifiers,
@@ -380,13 +342,6 @@ void CHyperListSelectView::mouseMoveEvent(QMouseEvent* event) {
     if (QWidget::mouseGrabber() == nullptr)
         TrackHotElement(event->position().toPoint());
     event->accept();
-}
-
-void CHyperListSelectView::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer10.timerId())
-        OnHotTimer();
-    else
-        CHyperListBaseView::timerEvent(event);
 }
 
 void CHyperListSelectView::focusInEvent(QFocusEvent* event) {

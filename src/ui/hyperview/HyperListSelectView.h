@@ -11,7 +11,7 @@
 
 #include "ui/hyperview/HyperListBaseView.h"
 
-#include <QBasicTimer>
+#include "ui/hyperview/HyperLinkTracker.h"
 
 namespace qv {
 
@@ -38,7 +38,7 @@ public:
 
     [[nodiscard]] CHyperListItem* FocusItem() const { return m_focusItem; }
     [[nodiscard]] CHyperListItem* AnchorItem() const { return m_anchorItem; }
-    [[nodiscard]] const CHyperElement* HotElement() const { return m_hotElement; }
+    [[nodiscard]] const CHyperElement* HotElement() const { return m_hot.Hot(); }
     [[nodiscard]] bool FocusFrameShown() const { return m_frameShown; }
 
 protected:
@@ -54,10 +54,9 @@ protected:
     // Draws the frame if it counts as shown (painter in document coordinates).
     void DrawFocusFrame(QPainter& painter) const;
     // The hover test at a client point: a link under it becomes the hot element.
-    void TrackHotElement(const QPoint& client);
-    void DropHotElement();
+    void TrackHotElement(const QPoint& client) { m_hot.Move(client); }
     // Timer 10: the hover look goes once the mouse has left the client area.
-    void OnHotTimer();
+    void OnHotTimer() { m_hot.OnTimer(); }
     [[nodiscard]] bool IsHotLink(const CHyperElement* element) const;
 
     // The press and release rules; drag views run them before their own handling.
@@ -72,7 +71,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -83,15 +81,13 @@ private:
     void InvalidateWithFocus(const CHyperListItem& item);
     void ApplyCut(bool fromSelection);
 
-    CHyperElement* m_hotElement = nullptr;
-    CHyperListItem* m_hotItem = nullptr;
+    CHyperLinkTracker m_hot; // hot link, hand cursor and timer 10
     CHyperListItem* m_focusItem = nullptr;
     CHyperListItem* m_anchorItem = nullptr;
     bool m_frameShown = false;
     bool m_selectionEnabled = false;
     CHyperElement* m_pressedLink = nullptr;
     CHyperListItem* m_pressedItem = nullptr;
-    QBasicTimer m_timer10;
 };
 
 } // namespace qv

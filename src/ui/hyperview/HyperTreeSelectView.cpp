@@ -1,23 +1,36 @@
 #include "ui/hyperview/HyperTreeSelectView.h"
 
 #include "ui/hyperview/HyperLinkElement.h"
-#include "ui/hyperview/ProgramImages.h"
 
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimerEvent>
+#include <algorithm>
 
 namespace qv {
 namespace {
 
-constexpr int kHandCursorId = 105;
-constexpr int kHotTimerMs = 100;
 constexpr int kRepaintAbove = 11;
+
+bool Owns(const CHyperTreeItem& item, const CHyperElement* element) {
+    return element != nullptr &&
+           std::any_of(item.Elements.begin(), item.Elements.end(),
+                       [&](const auto& entry) { return entry.get() == element; });
+}
 
 } // namespace
 
-CHyperTreeSelectView::CHyperTreeSelectView(QWidget* parent) : CHyperTreeBaseView(parent) {}
+CHyperTreeSelectView::CHyperTreeSelectView(QWidget* parent)
+    : CHyperTreeBaseView(parent),
+      m_hot(
+          *viewport(),
+          [this](const QPoint& client) -> CHyperLinkElement* {
+              const SHit hit = HitTestElement(ClientToDoc(client));
+              return hit.Element != nullptr && hit.Element->IsLink()
+                         ? static_cast<CHyperLinkElement*>(hit.Element)
+                         : nullptr;
+          },
+          [this](const CHyperElement& element) { InvalidateClient(GetItemRect(&element)); }) {}
 
 CHyperTreeSelectView::~CHyperTreeSelectView() = default;
 
@@ -31,20 +44,14 @@ void CHyperTreeSelectView::OnDeleteItem(CHyperTreeItem& item) {
         m_focusItem = nullptr;
         m_frameShown = false;
     }
-    if (m_hotItem == &item) {
-        m_hotElement = nullptr;
-        m_hotItem = nullptr;
-        m_timer10.stop();
-    }
+    if (Owns(item, m_hot.Hot()))
+        m_hot.Forget();
 }
 
 void CHyperTreeSelectView::OnDeleteElement(CHyperElement& element) {
     CHyperTreeBaseView::OnDeleteElement(element);
-    if (m_hotElement == &element) {
-        m_hotElement = nullptr;
-        m_hotItem = nullptr;
-        m_timer10.stop();
-    }
+    if (m_hot.Hot() == &element)
+        m_hot.Forget();
 }
 
 void CHyperTreeSelectView::ForgetBranch(const CHyperTreeItem& root) {
@@ -54,18 +61,18 @@ void CHyperTreeSelectView::ForgetBranch(const CHyperTreeItem& root) {
         m_focusItem = nullptr;
         m_frameShown = false;
     }
-    if (IsInBranch(m_hotItem, root)) {
-        m_hotElement = nullptr;
-        m_hotItem = nullptr;
-        m_timer10.stop();
-    }
+    bool hotInBranch = false;
+    Walk([&](const CHyperTreeItem& item, QPoint) {
+        hotInBranch = Owns(item, m_hot.Hot()) && IsInBranch(&item, root);
+        return hotInBranch;
+    });
+    if (hotInBranch)
+        m_hot.Forget();
 }
 
 void CHyperTreeSelectView::DeleteAllItems() {
     CHyperTreeBaseView::DeleteAllItems();
-    m_hotElement = nullptr;
-    m_hotItem = nullptr;
-    m_timer10.stop();
+    m_hot.Forget();
     m_focusItem = nullptr;
     m_frameShown = false;
 }
@@ -98,7 +105,7 @@ void CHyperTreeSelectView::ResetSelection() {
     ShowFocusFrame(false, false);
     m_focusItem = nullptr;
     m_frameShown = false;
-    DropHotElement();
+    m_hot.Leave();
 }
 
 // ---- focus frame ----
@@ -139,45 +146,9 @@ void CHyperTreeSelectView::DrawFocusFrame(QPainter& painter) const {
 
 // ---- hot links ----
 
-void CHyperTreeSelectView::TrackHotElement(const QPoint& client) {
-    const SHit hit = HitTestElement(ClientToDoc(client));
-    if (hit.Element != nullptr && hit.Element->IsLink()) {
-        if (hit.Element != m_hotElement) {
-            if (m_hotElement != nullptr)
-                InvalidateElement(*m_hotItem, *m_hotElement);
-            m_hotElement = hit.Element;
-            m_hotItem = hit.Item;
-            InvalidateElement(*m_hotItem, *m_hotElement);
-            m_timer10.start(kHotTimerMs, this);
-        }
-    } else {
-        DropHotElement();
-    }
-    if (m_hotElement != nullptr)
-        viewport()->setCursor(LoadProgramCursor(kHandCursorId));
-    else
-        viewport()->unsetCursor();
-}
-
-void CHyperTreeSelectView::DropHotElement() {
-    if (m_hotElement != nullptr)
-        InvalidateElement(*m_hotItem, *m_hotElement);
-    m_hotElement = nullptr;
-    m_hotItem = nullptr;
-    m_timer10.stop();
-}
-
-void CHyperTreeSelectView::OnHotTimer() {
-    const QPoint client = viewport()->mapFromGlobal(QCursor::pos());
-    if (!viewport()->rect().contains(client)) {
-        DropHotElement();
-        viewport()->unsetCursor();
-    }
-}
-
 void CHyperTreeSelectView::UpdateHotElement() {
     if (QWidget::mouseGrabber() == nullptr)
-        TrackHotElement(viewport()->mapFromGlobal(QCursor::pos()));
+        m_hot.Move(viewport()->mapFromGlobal(QCursor::pos()));
 }
 
 // ---- mouse and focus ----
@@ -204,13 +175,6 @@ void CHyperTreeSelectView::mouseMoveEvent(QMouseEvent* event) {
     if (QWidget::mouseGrabber() == nullptr)
         TrackHotElement(event->position().toPoint());
     event->accept();
-}
-
-void CHyperTreeSelectView::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == m_timer10.timerId())
-        OnHotTimer();
-    else
-        CHyperTreeBaseView::timerEvent(event);
 }
 
 void CHyperTreeSelectView::focusInEvent(QFocusEvent* event) {

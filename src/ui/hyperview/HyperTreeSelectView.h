@@ -9,7 +9,7 @@
 
 #include "ui/hyperview/HyperTreeBaseView.h"
 
-#include <QBasicTimer>
+#include "ui/hyperview/HyperLinkTracker.h"
 
 namespace qv {
 
@@ -27,7 +27,7 @@ public:
     void ResetSelection() override;
 
     [[nodiscard]] CHyperTreeItem* FocusItem() const { return m_focusItem; }
-    [[nodiscard]] const CHyperElement* HotElement() const { return m_hotElement; }
+    [[nodiscard]] const CHyperElement* HotElement() const { return m_hot.Hot(); }
     [[nodiscard]] bool FocusFrameShown() const { return m_frameShown; }
 
 protected:
@@ -44,26 +44,22 @@ protected:
     // Draws the frame if it counts as shown (painter in document coordinates).
     void DrawFocusFrame(QPainter& painter) const;
 
-    void TrackHotElement(const QPoint& client);
-    void DropHotElement();
+    void TrackHotElement(const QPoint& client) { m_hot.Move(client); }
     // Timer 10: the hover look goes once the mouse has left the client area.
-    void OnHotTimer();
+    void OnHotTimer() { m_hot.OnTimer(); }
     // The click rule: a press on the link of an item that is not selected selects it.
     void LinkPress(const QPoint& client);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    CHyperElement* m_hotElement = nullptr;
-    CHyperTreeItem* m_hotItem = nullptr;
+    CHyperLinkTracker m_hot; // hot link, hand cursor and timer 10
     CHyperTreeItem* m_focusItem = nullptr;
     bool m_frameShown = false;
     bool m_frameSuppressed = false;
-    QBasicTimer m_timer10;
 };
 
 } // namespace qv
