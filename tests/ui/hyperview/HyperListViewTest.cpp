@@ -333,6 +333,23 @@ private Q_SLOTS:
         QCOMPARE(list.HotElement(), list.Row(0)->Elements.back().get());
     }
 
+    void hoverLookEndsOnceTheMouseHasLeft() {
+        CTestList list;
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        FillFive(list);
+        const QPoint link = OnLink(list, 2);
+        QCursor::setPos(list.viewport()->mapToGlobal(link));
+        list.TrackHotElement(link);
+        QCOMPARE(list.HotElement(), list.Row(2)->Elements.back().get());
+        QCOMPARE(list.DrawState(*list.Row(2), *list.HotElement()), kStateHot);
+        list.OnHotTimer(); // still inside: stays hot
+        QVERIFY(list.HotElement() != nullptr);
+        QCursor::setPos(list.viewport()->mapToGlobal(QPoint(-50, -50)));
+        list.OnHotTimer();
+        QCOMPARE(list.HotElement(), nullptr);
+    }
+
     void focusFrameOnlyWhileFocused() {
         QWidget window;
         auto* list = new CTestList;

@@ -55,7 +55,11 @@ public:
     QString Shape() const { return Shape(Items()); }
     static QString Name(const CHyperTreeItem* item) { return item ? item->Text : QString("-"); }
 
+    using CHyperTreeSelectView::OnHotTimer;
+    using CHyperTreeSelectView::TrackHotElement;
+
     bool SortByText = false;
+    bool RefuseDrag = false;
     int SpacingBetweenKinds = 0;
     QStringList Log;
 
@@ -78,6 +82,17 @@ protected:
         Log << QStringLiteral("element %1").arg(element.Type());
         CHyperTreeView::OnDeleteElement(element);
     }
+    bool OnBeginDrag(unsigned& format, int& allowedEffects) override {
+        Log << QStringLiteral("begin %1").arg(RefuseDrag ? "refused" : "accepted");
+        format = 1;
+        allowedEffects = kEffectMove;
+        return !RefuseDrag;
+    }
+    bool OnDropMove(CHyperView& target) override {
+        Log << (&target == this ? "move here" : "move elsewhere");
+        return true;
+    }
+    void OnEndDrag() override { Log << "end"; }
     bool CanDropOnItem(CHyperTreeItem* item, unsigned, int& effects) override {
         Log << "can " + Name(item);
         effects = kEffectsMoveCopy | kEffectsActivate;
@@ -102,6 +117,15 @@ QPoint CenterOf(const CHyperRect& r) {
 
 QPoint OnLink(const CTestTree& tree, const QString& name) {
     return CenterOf(tree.GetItemRect(tree.Find(name)->Elements.back().get()));
+}
+
+void Send(CTestTree& tree, QEvent::Type type, QPoint pos) {
+    QWidget* viewport = tree.viewport();
+    QMouseEvent event(type, QPointF(pos), viewport->mapToGlobal(QPointF(pos)),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(viewport, &event);
 }
 
 void Press(CTestTree& tree, QPoint pos) {
@@ -199,6 +223,71 @@ private Q_SLOTS:
         // A press beside the links changes nothing.
         Press(tree, QPoint(290, 290));
         QCOMPARE(CTestTree::Name(tree.FocusItem()), QStringLiteral("Seeds"));
+    }
+
+    void hoverLookEndsOnceTheMouseHasLeft() {
+        CTestTree tree;
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        BuildGarden(tree);
+        const QPoint link = OnLink(tree, "Seeds");
+        QCursor::setPos(tree.viewport()->mapToGlobal(link));
+        tree.TrackHotElement(link);
+        const CHyperElement* hot = tree.Find("Seeds")->Elements.back().get();
+        QCOMPARE(tree.HotElement(), hot);
+        QCOMPARE(tree.DrawState(*tree.Find("Seeds"), *hot), kStateHot);
+        tree.OnHotTimer();
+        QCOMPARE(tree.HotElement(), hot);
+        QCursor::setPos(tree.viewport()->mapToGlobal(QPoint(-50, -50)));
+        tree.OnHotTimer();
+        QCOMPARE(tree.HotElement(), nullptr);
+        // Rebuilding the branch of a hot link forgets it too.
+        tree.TrackHotElement(OnLink(tree, "Rake"));
+        QVERIFY(tree.HotElement() != nullptr);
+        tree.BeginChildren(tree.Find("Tools"));
+        QCOMPARE(tree.HotElement(), nullptr);
+    }
+
+    void dragStartsFromTheSelectedItemBeyondEightPixels_data() {
+        QTest::addColumn<int>("distance");
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<QStringList>("log");
+        QTest::newRow("8 pixels") << 8 << false << QStringList{"link 1 Seeds"};
+        // The view is its own drop target: asked while tracking and once more at the release.
+        QTest::newRow("9 pixels") << 9 << false
+                                  << QStringList{"link 1 Seeds", "begin accepted", "can Seeds",
+                                                 "can Seeds",    "move here",      "end"};
+        QTest::newRow("refused") << 9 << true << QStringList{"link 1 Seeds", "begin refused"};
+    }
+    void dragStartsFromTheSelectedItemBeyondEightPixels() {
+        QFETCH(int, distance);
+        QFETCH(bool, refuse);
+        QFETCH(QStringList, log);
+        CTestTree tree;
+        tree.RefuseDrag = refuse;
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        BuildGarden(tree);
+        // A press beside the selected item does not capture; one on a link selects the item
+        // first, and then the same press may drag it.
+        tree.SelectItem(tree.Find("Kitchen"));
+        const QPoint seeds = OnLink(tree, "Seeds");
+        Send(tree, QEvent::MouseButtonPress, OnLink(tree, "Garden") + QPoint(150, 0));
+        QVERIFY(!tree.DragSource().IsCaptured());
+        Send(tree, QEvent::MouseButtonRelease, OnLink(tree, "Garden") + QPoint(150, 0));
+        tree.Log.clear();
+        Send(tree, QEvent::MouseButtonPress, seeds);
+        QVERIFY(tree.DragSource().IsCaptured());
+        Send(tree, QEvent::MouseMove, seeds + QPoint(0, distance));
+        QCOMPARE(tree.DragSource().IsDragging(), distance > 8 && !refuse);
+        if (tree.DragSource().IsDragging()) {
+            QCOMPARE(tree.DraggedData(), tree.Find("Seeds")->Data);
+            QCOMPARE(tree.DragSource().AllowedEffects(), kEffectMove);
+        }
+        QCOMPARE(tree.DragSource().IsCaptured(), !refuse);
+        Send(tree, QEvent::MouseButtonRelease, seeds + QPoint(0, distance));
+        QVERIFY(!tree.DragSource().IsCaptured());
+        QCOMPARE(tree.Log, log);
     }
 
     void focusFrameOnlyWhileFocused() {
