@@ -3,6 +3,7 @@
 #include "core/collection/StringTable.h"
 
 #include <QDesktopServices>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -15,15 +16,15 @@ QUrl CQtShell::UrlOf(const std::string& address) {
     if (text.isEmpty()) {
         return {};
     }
-    QUrl url(text, QUrl::StrictMode);
-    if (!url.isValid() || url.scheme().isEmpty()) {
-        // A bare host such as "www.example.com" is what people type; the desktop needs a scheme.
-        url = QUrl::fromUserInput(text);
-    }
+    // With a scheme the address is taken as written (blanks and the like tolerated); without
+    // one it is what people type, "www.example.com", and the desktop needs a scheme added.
+    static const QRegularExpression withScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+-]*:"));
+    const QUrl url = withScheme.match(text).hasMatch() ? QUrl(text, QUrl::TolerantMode)
+                                                       : QUrl::fromUserInput(text);
     if (!url.isValid() || url.scheme().isEmpty()) {
         return {};
     }
-    // Schemes that can run or reach local things are not what a link collection opens.
+    // Schemes that run code are not what a link collection opens.
     static const QStringList refused{QStringLiteral("javascript"), QStringLiteral("data"),
                                      QStringLiteral("vbscript")};
     if (refused.contains(url.scheme().toLower())) {
