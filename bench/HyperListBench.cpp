@@ -110,6 +110,25 @@ void BM_ListBuildAndLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_ListBuildAndLayout)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The same number of rows with pictures only: what the list itself costs (sorted insertion,
+// the flow, the scroll size) without measuring any text.
+void BM_ListBuildPicturesOnly(benchmark::State& state) {
+    EnsureApplication();
+    CBenchList list;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.DeleteAllItems();
+        state.ResumeTiming();
+        for (int i = 0; i < state.range(0); ++i) {
+            list.AddItem(nullptr);
+            for (int j = 0; j < 5; ++j)
+                list.AddImageStrip(kIcon, 3, kCells, j == 0 ? kFlagFocus : 0);
+        }
+        list.UpdateScrollSizes();
+    }
+}
+BENCHMARK(BM_ListBuildPicturesOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void BM_ListReflowAfterResize(benchmark::State& state) {
     EnsureApplication();
     CBenchList list;
