@@ -3,6 +3,7 @@
 #include "core/collection/StringTable.h"
 #include "core/document/BranchMap.h"
 #include "core/document/CategoryMerge.h"
+#include "core/document/ExpiredPurge.h"
 #include "core/document/LiveCopy.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/platform/EditPrompts.h"
@@ -38,7 +39,8 @@ CKeywordEditReport CCategoryEditor::Delete(CKeyword* keyword) {
         return report;
     }
     CKeyword* parent = keyword->Parent;
-    Doc.PurgeExpired(false);
+    // Expired top entries may still show below the Recycle Bin item.
+    report.Removed = CExpiredPurge::Run(Doc).Keywords;
     report.Added = Doc.TransferKeywordToRecycleBin(keyword, false);
     Doc.SaveCollection();
     report.Changed = true;
@@ -113,12 +115,20 @@ CKeywordEditReport CCategoryEditor::Move(CKeyword* keyword, CKeyword* parent) {
     CKeywordList merged;
     if (CCategoryMerge(Doc, Check, source).Merge(keyword, existing, merged)) {
         merged.AddTail(keyword);
-        if (live) {
-            Doc.DeleteKeywords(merged, false);
-        } else {
-            Doc.DeleteDeletedKeywords(merged, false);
-        }
         report.Removed.push_back(keyword);
+    } else {
+        // The category stays with what was left behind; its subcategories that went over
+        // completely are empty now and go all the same.
+        for (const CKeyword* gone : merged) {
+            if (gone->Parent == keyword) {
+                report.Removed.push_back(gone);
+            }
+        }
+    }
+    if (live) {
+        Doc.DeleteKeywords(merged, false);
+    } else {
+        Doc.DeleteDeletedKeywords(merged, false);
     }
     report.Cancelled = Check.IsCancelled();
     Doc.SaveCollection();

@@ -28,7 +28,8 @@ struct CKeywordEditReport {
     bool Changed = false;
     // Cancel was pressed in a question about one of the links; what was done before stays.
     bool Cancelled = false;
-    // Items to take out of the tree, each with everything below it.
+    // Items to take out of the tree, each with everything below it: the deleted or moved
+    // category, subcategories emptied by a merge, expired Recycle Bin entries purged on the way.
     std::vector<const CKeyword*> Removed;
     // A category to add as an item: below the target item after a move or copy, or below the
     // Recycle Bin item when it is a Recycle Bin top entry.

@@ -16,8 +16,12 @@ struct CLinkEditReport {
     bool Cancelled = false;
     // The category the links were moved or copied into; null when none was chosen.
     CKeyword* Target = nullptr;
-    // Rows to remove: links sent to the Recycle Bin or destroyed.
+    // Rows to remove: links sent to the Recycle Bin or destroyed, also expired Recycle Bin
+    // links purged on the way.
     std::vector<const CHyperlink*> Deleted;
+    // Expired Recycle Bin top categories purged before links went into the Recycle Bin: the
+    // category pane drops their items.
+    std::vector<const CKeyword*> PurgedKeywords;
     // Links now filed under Target, in order: the moved links themselves or the new copies.
     // The pane clears its row selection before the first, then adds (or rebuilds) and selects
     // each row; a dropped link that no longer belongs to what the pane shows loses its row.

@@ -1,5 +1,6 @@
 #include "core/document/LinkEditor.h"
 
+#include "core/document/ExpiredPurge.h"
 #include "core/document/KeywordChoice.h"
 #include "core/document/LiveCopy.h"
 #include "core/document/QuorvantileDoc.h"
@@ -57,7 +58,9 @@ CLinkEditReport CLinkEditor::Delete(const CHyperlinkList& links) {
         return report;
     }
     if (!permanent) {
-        Doc.PurgeExpired(false);
+        const CExpiredPurge purged = CExpiredPurge::Run(Doc);
+        report.PurgedKeywords = purged.Keywords;
+        report.Deleted = purged.Hyperlinks;
     }
     for (CHyperlink* link : held) {
         Doc.DeleteHyperlink(link, false);

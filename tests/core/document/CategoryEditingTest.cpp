@@ -1,6 +1,11 @@
 #include "EditingFixture.h"
 
 #include "core/collection/StringTable.h"
+#include "core/document/CollectionStore.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -132,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                    false}),
     [](const auto& param) { return std::string(param.param.Name); });
 
+TEST_F(EditingTest, ASubcategoryThatWentOverCompletelyGoesEvenWhenItsParentStays) {
+    Build("Inbox[News[Sport[Goal(g)] Fresh(f)]] Work[news[sport Fresh(f2)]]");
+    Edits.Script({R::Yes(), R::Ok(0)});
+    CKeyword* sport = K("Inbox/News/Sport");
+    const CKeywordEditReport report = CategoryRules.Move(K("Inbox/News"), K("Work"));
+    ExpectDone();
+    EXPECT_THAT(Edits.Asked,
+                ElementsAre("190 Inbox/News / Work/news", "185 Fresh / Fresh preset 0"));
+    EXPECT_EQ(Print(), "Inbox[News[Fresh(f)]] Work[news[sport[Goal(g)] Fresh(f2)]]");
+    EXPECT_THAT(report.Removed, ElementsAre(sport));
+}
+
 TEST_F(EditingTest, AMoveOntoTheTopLevelAsksAboutTheToplevelCategory) {
     Build("Inbox[News[Fresh(f)]] news[Old(o)]");
     Edits.Script({R::Yes()});
@@ -204,9 +221,11 @@ TEST_F(EditingTest, SendingToTheRecycleBinFirstPurgesExpiredEntries) {
     Build("Garden[Spade(s)] | Ancient[Pot(q)] Lone(l)");
     Clock.Advance(31 * Day);
     Edits.Script({R::Yes()});
-    (void)CategoryRules.Delete(K("Garden"));
+    CKeyword* ancient = K("|Ancient");
+    const CKeywordEditReport report = CategoryRules.Delete(K("Garden"));
     ExpectDone();
     EXPECT_EQ(Print(), "| Garden[Spade(s)]");
+    EXPECT_EQ(report.Removed.front(), ancient) << "the purged entry's item goes too";
 }
 
 TEST_F(EditingTest, ACategoryFromTheRecycleBinMergesIntoTheLiveOne) {
@@ -252,6 +271,15 @@ TEST_F(EditingTest, CopyingACategoryIntoItsOwnBranchCopiesTheBranchAsItWas) {
     (void)CategoryRules.CopyTo(K("Garden"), K("Garden/Tools"));
     ExpectDone();
     EXPECT_EQ(Print(), "Garden[Tools[Garden[Tools[Spade(s)] Rake(r)] Spade(s)] Rake(r)]");
+}
+
+TEST_F(EditingTest, CopyingACategoryOntoItsOwnParentDuplicatesItsLinksAfterAsking) {
+    Build("Garden[Tools[Hoe(h)] Spade(s)]");
+    Edits.Script({R::Yes(), R::All(1)});
+    (void)CategoryRules.CopyTo(K("Garden"), nullptr);
+    ExpectDone();
+    EXPECT_THAT(Edits.Asked, ElementsAre("222 Garden / Garden", "197 Hoe / Hoe preset 0"));
+    EXPECT_EQ(Print(), "Garden[Tools[Hoe(h) Hoe(h)] Spade(s) Spade(s)]");
 }
 
 struct CCopyOntoRootCase {
@@ -350,6 +378,44 @@ TEST_F(EditingTest, NothingMovesBelowARecycleBinCategory) {
     EXPECT_FALSE(CategoryRules.CopyTo(K("Garden"), K("|Old")).Changed);
     ExpectDone();
     EXPECT_EQ(Print(), "Garden | Old");
+}
+
+// ---- saving ----
+
+class EditingFileTest : public EditingTest {
+protected:
+    EditingFileTest() {
+        Folder = std::filesystem::temp_directory_path() /
+                 ("qv-edit-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+    }
+    ~EditingFileTest() override { std::filesystem::remove_all(Folder); }
+
+    std::filesystem::path Folder;
+};
+
+TEST_F(EditingFileTest, WhatAnEditDidIsInTheFileAfterwards) {
+    CCollectionStore store(Folder.string());
+    CQuorvantileDoc doc(Profile, Prompts, &store);
+    ASSERT_EQ(doc.OnOpenDocument().Outcome, ELoadOutcome::Loaded);
+    BuildCollection(doc, "Inbox[News[Fresh(f)]] Work[news[Old(o)]] Garden[Spade(s)]");
+    CCategoryEditor rules(doc, Edits);
+    Edits.Script({R::Yes(), R::Yes()});
+    (void)rules.Move(FindKeyword(doc, "Inbox/News"), FindKeyword(doc, "Work"));
+    (void)rules.Delete(FindKeyword(doc, "Garden"));
+    EXPECT_THAT(CheckInvariants(doc), IsEmpty());
+
+    CQuorvantileDoc again(Profile, Prompts, &store);
+    ASSERT_EQ(again.OnOpenDocument().Outcome, ELoadOutcome::Loaded);
+    // The file need not keep the order of the links; what matters is where each one is.
+    EXPECT_EQ(FindKeyword(again, "Inbox/News"), nullptr);
+    EXPECT_EQ(FindLink(again, "Fresh")->Keyword, FindKeyword(again, "Work/news"));
+    EXPECT_EQ(FindLink(again, "Old")->Keyword, FindKeyword(again, "Work/news"));
+    EXPECT_EQ(FindLink(again, "Spade")->Keyword, FindKeyword(again, "|Garden"));
+    EXPECT_EQ(FindKeyword(again, "Garden"), nullptr);
+    EXPECT_THAT(Prompts.Asked, IsEmpty()) << "no save failed";
 }
 
 } // namespace

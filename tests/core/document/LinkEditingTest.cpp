@@ -18,6 +18,8 @@ struct CDeleteCase {
     CEditReply Reply;
     std::vector<std::string> Asked;
     const char* After;
+    // The deleted links and the expired ones purged on the way.
+    std::size_t RowsToRemove;
 };
 
 class DeleteLinksTest : public EditingTest, public ::testing::WithParamInterface<CDeleteCase> {};
@@ -38,33 +40,37 @@ TEST_P(DeleteLinksTest, AsksOnceForAllAndSendsToTheRecycleBinOrDestroys) {
     EXPECT_EQ(Edits.Asked, c.Asked);
     EXPECT_EQ(Print(), c.After);
     EXPECT_EQ(report.Changed, c.Reply.Kind == CEditReply::EKind::Yes);
-    EXPECT_EQ(report.Deleted.size(), report.Changed ? c.Links.size() : 0U);
+    EXPECT_EQ(report.Deleted.size(), c.RowsToRemove);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteLinksTest,
     ::testing::Values(
-        CDeleteCase{"OneLive", {"Spade"}, R::Yes(), {"205 Spade"}, "Garden[Rake(r)] | Spade(s)"},
+        CDeleteCase{"OneLive", {"Spade"}, R::Yes(), {"205 Spade"}, "Garden[Rake(r)] | Spade(s)", 3},
         CDeleteCase{"SeveralLive",
                     {"Spade", "Rake"},
                     R::Yes(),
                     {"199 Spade, Rake"},
-                    "Garden | Spade(s) Rake(r)"},
+                    "Garden | Spade(s) Rake(r)",
+                    4},
         CDeleteCase{"AnsweredNo",
                     {"Spade", "Rake"},
                     R::No(),
                     {"199 Spade, Rake"},
-                    "Garden[Spade(s) Rake(r)] | Old(o) Gone(g)"},
+                    "Garden[Spade(s) Rake(r)] | Old(o) Gone(g)",
+                    0},
         CDeleteCase{"OneInTheRecycleBin",
                     {"Old"},
                     R::Yes(),
                     {"246 Old"},
-                    "Garden[Spade(s) Rake(r)] | Gone(g)"},
+                    "Garden[Spade(s) Rake(r)] | Gone(g)",
+                    1},
         CDeleteCase{"SeveralInTheRecycleBin",
                     {"Old", "Gone"},
                     R::Yes(),
                     {"247 Old, Gone"},
-                    "Garden[Spade(s) Rake(r)]"}),
+                    "Garden[Spade(s) Rake(r)]",
+                    2}),
     [](const auto& param) { return std::string(param.param.Name); });
 
 // ---- pasting cut links ----
