@@ -27,6 +27,10 @@ constexpr std::size_t MinDeletedCategoryBytes = MinCategoryBytes + 4;
 constexpr std::size_t MinLinkBytes = 1 + 1 + 1 + 1 + 4 * 3 + 4 + 1 + 4 + 3 * 4;
 constexpr std::size_t MinDeletedLinkBytes = MinLinkBytes + 4;
 
+// What the copies of links filed under several categories may take in memory, in all.
+constexpr std::size_t MinCopyBudget = 64 << 20;
+constexpr std::size_t CopyBudgetPerByte = 16;
+
 constexpr std::array<std::uint8_t, 128> ScrambleTable = {
     0x05, 0x8A, 0x84, 0x53, 0x7F, 0x16, 0x45, 0x8C, 0x79, 0x0C, 0xB0, 0x6F, 0x04, 0x1B, 0x80, 0x24,
     0x81, 0x48, 0xD9, 0x49, 0xB4, 0x4D, 0xE1, 0xF2, 0xF2, 0xD2, 0x64, 0xA9, 0xAC, 0x58, 0xAC, 0xB9,
@@ -44,7 +48,8 @@ using CIdentifierSpace = std::unordered_map<std::uint32_t, CKeyword*>;
 
 class CCollectionFileReader {
 public:
-    explicit CCollectionFileReader(std::string_view bytes) : In(bytes) {}
+    explicit CCollectionFileReader(std::string_view bytes)
+        : In(bytes), CopyBudget(MinCopyBudget + CopyBudgetPerByte * bytes.size()) {}
 
     CCollectionReadResult Read(CCollection& into) {
         // Input too short to hold the magic is no collection file either.
@@ -162,13 +167,27 @@ private:
         if (!In.ReadU32(count, what) || !In.CheckCount(count, 1, what)) {
             return strings;
         }
-        strings.reserve(count);
+        // No room is reserved up front: an item costs far more in memory than its one byte in
+        // the file, so the list grows with the strings actually read.
         for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
             std::string text;
             ReadString(text, what, scrambled);
             strings.push_back(std::move(text));
         }
         return strings;
+    }
+
+    // The reserved lists carry nothing this program uses; their strings are read (and
+    // unscrambled, which moves the scrambling position on) and dropped.
+    void SkipStringList(const char* what, bool scrambled = false) {
+        std::uint32_t count = 0;
+        if (!In.ReadU32(count, what) || !In.CheckCount(count, 1, what)) {
+            return;
+        }
+        std::string text;
+        for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
+            ReadString(text, what, scrambled);
+        }
     }
 
     bool ReadBool32(const char* what) {
@@ -285,9 +304,12 @@ private:
                 link->InRecycleBin = true;
             }
             ReadLinkCategories(space, categories);
-            ReadStringList("reserved list");
-            ReadStringList("reserved list", Scrambled);
-            ReadStringList("reserved list");
+            SkipStringList("reserved list");
+            SkipStringList("reserved list", Scrambled);
+            SkipStringList("reserved list");
+            if (categories.size() > 1 && !TakeFromCopyBudget(*link, categories.size() - 1)) {
+                return;
+            }
             if (In.Failed()) {
                 return;
             }
@@ -320,6 +342,22 @@ private:
                 categories.push_back(found->second);
             }
         }
+    }
+
+    // Every extra category of a stored link costs a whole copy of the link, a few bytes of
+    // the file can so ask for a great deal of memory. The copies together may take a generous
+    // multiple of the file's size; a file that asks for more is taken as damaged.
+    bool TakeFromCopyBudget(const CHyperlink& link, std::size_t copies) {
+        const std::size_t each =
+            sizeof(CHyperlink) + link.Name.size() + link.Address.size() + link.Description.size();
+        if (copies > CopyBudget / each) {
+            In.Fail("link categories",
+                    "the link '" + link.Name + "' is filed under " + std::to_string(copies + 1) +
+                        " categories, more copies than a file of this size can hold");
+            return false;
+        }
+        CopyBudget -= copies * each;
+        return true;
     }
 
     // One record per category; a stored link without a known category stays one record
@@ -366,6 +404,7 @@ private:
     }
 
     CByteReader In;
+    std::size_t CopyBudget;
     bool Scrambled = false;
     std::size_t ScramblePosition = 0;
 };

@@ -491,6 +491,32 @@ TEST(CollectionSerializerTest, OtherFilesLeaveTheTargetAsItWas) {
     }
 }
 
+TEST(CollectionSerializerTest, LinksFiledUnderManyCategoriesCannotExhaustMemory) {
+    // 2 000 categories and one link with a long comment filed under all of them: a file of
+    // about 100 KB that would expand to some 120 MB of copies.
+    constexpr std::uint32_t Categories = 2000;
+    CFileBuilder file;
+    file.Header().U32(Categories);
+    std::vector<std::uint32_t> ids;
+    for (std::uint32_t id = 1; id <= Categories; ++id) {
+        file.Category(id, "c", 0);
+        ids.push_back(id);
+    }
+    file.U32(1).Text("Everywhere").Text("http://everywhere.example/");
+    file.Raw(std::string("\xFF\x60\xEA", 3)).Raw(std::string(60000, 'x')); // the comment
+    file.U8(0).U32(0).U32(0).U32(0).U32(0).U8(0).U32(Categories);
+    for (const std::uint32_t id : ids) {
+        file.U32(id);
+    }
+    file.U32(0).U32(0).U32(0);
+    CCollection into;
+    const CCollectionReadResult result = SerializeCollection(file.Tail().Bytes(), into);
+    EXPECT_EQ(result.Result, ECollectionRead::Damaged);
+    EXPECT_NE(result.Error.find("'Everywhere' is filed under 2000 categories"), std::string::npos)
+        << result.Error;
+    EXPECT_TRUE(into.Hyperlinks.IsEmpty());
+}
+
 TEST(CollectionSerializerTest, EveryPrefixOfAValidFileFailsCleanly) {
     const std::string bytes = Write(RichCollection());
     for (std::size_t length = 0; length < bytes.size(); ++length) {
