@@ -77,7 +77,7 @@ CKeywordEditReport CCategoryEditor::Paste(CKeyword* parent) {
 CKeywordEditReport CCategoryEditor::Move(CKeyword* keyword, CKeyword* parent) {
     CKeywordEditReport report;
     const bool live = Doc.Keywords().Contains(keyword);
-    if (!(live || Doc.DeletedKeywords().Contains(keyword)) || !CanTakeChildren(parent)) {
+    if (!CanMove(keyword, parent)) {
         return report;
     }
     if (live && keyword->Parent == parent) {
@@ -94,10 +94,7 @@ CKeywordEditReport CCategoryEditor::Move(CKeyword* keyword, CKeyword* parent) {
                             : Prompts.AskMoveIntoExistingToplevel220(*keyword, *existing))) {
         return report;
     }
-    report.ExpandTarget = true;
-    report.Reselect = true;
-    report.Changed = true;
-    Check.Reset();
+    BeginRun(report);
     if (existing == nullptr) {
         if (!live) {
             Doc.RestoreKeywordContents(keyword, false);
@@ -110,8 +107,7 @@ CKeywordEditReport CCategoryEditor::Move(CKeyword* keyword, CKeyword* parent) {
         return report;
     }
     report.Select = {true, existing, false, false, false};
-    const CBranchMap source = live ? CBranchMap(Doc.Keywords(), Doc.Hyperlinks())
-                                   : CBranchMap(Doc.DeletedKeywords(), Doc.DeletedHyperlinks());
+    const CBranchMap source = SideOf(live);
     CKeywordList merged;
     if (CCategoryMerge(Doc, Check, source).Merge(keyword, existing, merged)) {
         merged.AddTail(keyword);
@@ -138,7 +134,7 @@ CKeywordEditReport CCategoryEditor::Move(CKeyword* keyword, CKeyword* parent) {
 CKeywordEditReport CCategoryEditor::CopyTo(CKeyword* keyword, CKeyword* parent) {
     CKeywordEditReport report;
     const bool live = Doc.Keywords().Contains(keyword);
-    if (!(live || Doc.DeletedKeywords().Contains(keyword)) || !CanTakeChildren(parent)) {
+    if (!CanMove(keyword, parent)) {
         return report;
     }
     CKeyword* existing = Doc.FindChildKeyword(parent, keyword->Name);
@@ -147,14 +143,10 @@ CKeywordEditReport CCategoryEditor::CopyTo(CKeyword* keyword, CKeyword* parent) 
                             : Prompts.AskCopyIntoExistingToplevel222(*keyword, *existing))) {
         return report;
     }
-    report.ExpandTarget = true;
-    report.Reselect = true;
-    report.Changed = true;
-    Check.Reset();
+    BeginRun(report);
     // Taken before the first copy exists, so copying a category into its own branch copies
     // the branch as it was.
-    const CBranchMap source = live ? CBranchMap(Doc.Keywords(), Doc.Hyperlinks())
-                                   : CBranchMap(Doc.DeletedKeywords(), Doc.DeletedHyperlinks());
+    const CBranchMap source = SideOf(live);
     CCategoryMerge copier(Doc, Check, source);
     if (existing != nullptr) {
         copier.CopyContents(keyword, existing);
@@ -184,10 +176,23 @@ void CCategoryEditor::SelectAfterDeletion(CDocumentView* sender,
     }
 }
 
-bool CCategoryEditor::CanTakeChildren(const CKeyword* parent) const {
+bool CCategoryEditor::CanMove(const CKeyword* keyword, const CKeyword* parent) const {
     // Only live categories take children: a live category below a Recycle Bin one would
     // belong to neither side.
-    return parent == nullptr || Doc.Keywords().Contains(parent);
+    return (Doc.Keywords().Contains(keyword) || Doc.DeletedKeywords().Contains(keyword)) &&
+           (parent == nullptr || Doc.Keywords().Contains(parent));
+}
+
+void CCategoryEditor::BeginRun(CKeywordEditReport& report) {
+    report.ExpandTarget = true;
+    report.Reselect = true;
+    report.Changed = true;
+    Check.Reset();
+}
+
+CBranchMap CCategoryEditor::SideOf(bool live) const {
+    return live ? CBranchMap(Doc.Keywords(), Doc.Hyperlinks())
+                : CBranchMap(Doc.DeletedKeywords(), Doc.DeletedHyperlinks());
 }
 
 void CCategoryEditor::Refuse(int stringId) const {

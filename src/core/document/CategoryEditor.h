@@ -9,6 +9,7 @@ namespace qv {
 class CQuorvantileDoc;
 class CEditPrompts;
 class CDocumentView;
+class CBranchMap;
 
 // The editing rules behind the category pane's Delete, Cut, Copy and Paste and its drops:
 // what changes in the collection, what is asked on the way, and what the pane must update.
@@ -45,7 +46,12 @@ public:
     [[nodiscard]] const CAnswerMemory& Answers() const { return Check.Answers(); }
 
 private:
-    [[nodiscard]] bool CanTakeChildren(const CKeyword* parent) const;
+    // The document holds the category, and parent (null: the top level) may take it.
+    [[nodiscard]] bool CanMove(const CKeyword* keyword, const CKeyword* parent) const;
+    // The questions are over and the collection is about to change.
+    void BeginRun(CKeywordEditReport& report);
+    // Who hangs under whom among the live or the Recycle Bin records, as it is now.
+    [[nodiscard]] CBranchMap SideOf(bool live) const;
     void Refuse(int stringId) const;
 
     CQuorvantileDoc& Doc;
