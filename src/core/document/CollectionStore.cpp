@@ -22,14 +22,17 @@ std::string Quoted(const std::string& path) {
     return "'" + path + "'";
 }
 
-// Replaces the two %s of a message text with the values, in order.
+// Replaces the %s of a message text with the values, in order. The search goes on after each
+// value put in, so a path that itself holds "%s" stays as it is.
 std::string Format(std::string text, const std::string& first, const std::string& second = {}) {
+    std::size_t from = 0;
     for (const std::string* value : {&first, &second}) {
-        const auto at = text.find("%s");
+        const auto at = text.find("%s", from);
         if (at == std::string::npos) {
             break;
         }
         text.replace(at, 2, *value);
+        from = at + value->size();
     }
     return text;
 }

@@ -52,7 +52,8 @@ std::string FirstName(const CCollection& collection) {
 class CollectionStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qv-store-XXXXXX").string();
+        // "%s" in the folder's name checks that paths are put into messages as they are.
+        std::string pattern = (fs::temp_directory_path() / "qv-store-%s-XXXXXX").string();
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         Folder = pattern;
         Store = std::make_unique<CCollectionStore>(Folder);
