@@ -3,9 +3,13 @@
 #include "core/collection/Selection.h"
 #include "core/collection/TextCompare.h"
 
+#include "support/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -130,10 +134,8 @@ struct CompareCase {
 
 TEST(TextCompareTest, ThreeRules) {
     const CompareCase cases[] = {
-        {"C.UTF-8", "garden", "GARDEN", 0, 0},
-        {"C.UTF-8", "apple", "Banana", -1, -1},
-        {"C.UTF-8", "Äpfel", "äPFEL", 0, 0},
-        {"C.UTF-8", "ab", "abc", -1, -1},
+        {"C.UTF-8", "garden", "GARDEN", 0, 0},     {"C.UTF-8", "apple", "Banana", -1, -1},
+        {"C.UTF-8", "Äpfel", "äPFEL", 0, 0},       {"C.UTF-8", "ab", "abc", -1, -1},
         {"de_DE.UTF-8", "Äpfel", "Birnen", 1, -1}, // collation puts Ä with A
         {"de_DE.UTF-8", "a-b", "ab", -1, -1},
     };
@@ -147,6 +149,66 @@ TEST(TextCompareTest, ThreeRules) {
     }
     EXPECT_NE(CompareExact("Garden", "garden"), 0);
     std::setlocale(LC_ALL, "C");
+}
+
+// Names sort with blanks, hyphens and apostrophes significant, before letters and digits,
+// while accents still go with their base letter and only decide between otherwise equal names.
+TEST(TextCompareTest, CollationKeepsBlanksAndPunctuation) {
+    struct CCase {
+        const char* A;
+        const char* B;
+        int Collate;
+    };
+    const CCase cases[] = {
+        {"a-c", "ab", -1},
+        {"a'c", "ab", -1},
+        {"a c", "ab", -1},
+        {"co-op", "coa", -1},
+        {"Garden Tools", "Gardening", -1},
+        {"Garden Tools", "garden tools", 0},
+        {"a-b", "a'b", 1}, // two punctuation characters compare by value
+        {"ab-", "abc", -1},
+        {"ab", "ab-", -1},
+        {"äb-a", "ab-x", -1}, // the base letters decide before the accent
+        {"äb", "ab", 1},
+        {"Äpfel", "Apfel", 1},
+        {"Äpfel", "Birnen", -1},
+        {"Zürich", "Zurich", 1},
+        {"9 lives", "a", -1},
+    };
+    CScopedLocale locale("de_DE.UTF-8");
+    ASSERT_TRUE(locale.Ok()) << "de_DE.UTF-8 must be installed";
+    for (const CCase& c : cases) {
+        EXPECT_EQ(CompareCollate(c.A, c.B), c.Collate) << c.A << " / " << c.B;
+        EXPECT_EQ(CompareCollate(c.B, c.A), -c.Collate) << c.B << " / " << c.A;
+    }
+}
+
+// The sort key against the comparison it stands for, on every pair of a set of names mixing
+// case, accents, blanks and punctuation, in a real locale and in the "C" locale.
+TEST(TextCompareTest, CollationKeyOrdersLikeCompareCollate) {
+    const std::vector<std::string> names = {
+        "",       "a",       "A",      "ab",     "a b",     "a-b",       "a'b",          "a.b",
+        "ab-",    "abc",     "äb",     "Äb",     "äb-a",    "ab-x",      "Apfel",        "Äpfel",
+        "apfel",  "9 lives", "Garden", "garden", "Gar-den", "Gardening", "Garden Tools", "Zürich",
+        "Zurich", "東京",    "€uro",   "-",      " ",       "x/y",       "_a",           "é",
+        "e",      "ÿ",
+    };
+    for (const char* localeName : {"de_DE.UTF-8", "en_US.UTF-8", "C"}) {
+        CScopedLocale locale(localeName);
+        ASSERT_TRUE(locale.Ok()) << localeName << " must be installed";
+        std::vector<std::wstring> keys;
+        for (const std::string& name : names) {
+            keys.push_back(CollationKey(name));
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            for (std::size_t j = 0; j < names.size(); ++j) {
+                const int byKey = keys[i].compare(keys[j]);
+                EXPECT_EQ((byKey > 0) - (byKey < 0), CompareCollate(names[i], names[j]))
+                    << localeName << " \"" << names[i] << "\" / \"" << names[j] << '"';
+            }
+        }
+    }
 }
 
 } // namespace
