@@ -192,6 +192,26 @@ TEST_F(EditingTest, AWholeBranchGoesIntoTheRecycleBinAndComesBack) {
     EXPECT_EQ(L("Blade")->Keyword, K("Garden/Tools/Hoe"));
 }
 
+TEST_F(EditingTest, TheStatesOfADeletedCategoryLeaveTheHistory) {
+    Build("Garden[Tools[Spade(s)]] Kitchen");
+    Select("Garden/Tools");
+    Select("Kitchen");
+    Select("Garden");
+    ASSERT_THAT(BackNames(), ElementsAre("Kitchen", "Garden/Tools", "root"));
+    Edits.Script({R::Yes()});
+    (void)CategoryRules.Delete(K("Garden/Tools"));
+    ExpectDone();
+    EXPECT_THAT(BackNames(), ElementsAre("Kitchen", "root"));
+
+    // Gone for good from the Recycle Bin: its copy's states go as well.
+    Select("|Tools");
+    Select("Kitchen");
+    Edits.Script({R::Yes()});
+    (void)CategoryRules.Delete(K("|Tools"));
+    ExpectDone();
+    EXPECT_THAT(BackNames(), ElementsAre("Garden", "Kitchen", "root"));
+}
+
 TEST_F(EditingTest, DeletingInTheRecycleBinDestroysTheEntryAfterAskingFirst) {
     Build("Kitchen | Old[Sub[Deep[Pan(p)]] Pot(q)] Other[Cup(c)]");
     Doc.SelectKeyword(nullptr, K("|Old/Sub"), false, true, true);
