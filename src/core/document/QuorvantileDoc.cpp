@@ -465,6 +465,10 @@ void CQuorvantileDoc::EmptyRecycleBin() {
     ForgetHyperlinks(links);
     Data.DeletedKeywords.DeleteAll();
     ForgetKeywords(keywords);
+    // No pane caused this removal, so no pane brings the current selection up to date before
+    // the views hear of it: a category shown inside the Recycle Bin becomes the Recycle Bin
+    // itself. A destroyed category left there could alias a record created later.
+    RemoveRecords(Current.Keywords, keywords);
     SaveCollection();
     UpdateAllViews(nullptr, EHint::RecycleBinEmptied);
 }

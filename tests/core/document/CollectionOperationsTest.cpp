@@ -140,6 +140,81 @@ TEST_F(DocumentTest, EmptyRecycleBinForgetsEverythingAndTellsEveryView) {
     EXPECT_THAT(HintLog, ElementsAre("tabs:13", "categories:13", "links:13"));
 }
 
+TEST_F(DocumentTest, EmptyingTheBinWhileShowingOneOfItsCategoriesShowsTheBinItself) {
+    Build("A | Old[Sub[Pan(p)]]");
+    Doc.SetMode(nullptr, true, ' ', false);
+    Doc.SelectKeyword(nullptr, K("A"), false, false, true);
+    Doc.SelectKeyword(nullptr, K("|Old/Sub"), false, true, true);
+    Doc.SelectHyperlinks(nullptr, CHyperlinkList{L("Pan")}, L("Pan"));
+    // What a view finds as the current selection when it hears of the emptying.
+    struct CWatcher : CDocumentView {
+        const CQuorvantileDoc* Doc = nullptr;
+        std::vector<std::size_t> SelectedCounts;
+        void OnUpdate(CDocumentView*, EHint, const CHintObject&) override {
+            SelectedCounts.push_back(Doc->CurrentSelection().Keywords.GetCount());
+        }
+    } watcher;
+    watcher.Doc = &Doc;
+    Doc.AddView(watcher);
+    Doc.EmptyRecycleBin();
+    EXPECT_THAT(watcher.SelectedCounts, ElementsAre(0U));
+    const CSelection& current = Doc.CurrentSelection();
+    EXPECT_TRUE(current.Hierarchical);
+    EXPECT_TRUE(current.RecycleBin);
+    EXPECT_FALSE(current.RootSelected);
+    EXPECT_TRUE(current.Hyperlinks.IsEmpty());
+    EXPECT_EQ(current.FocusHyperlink, nullptr);
+    ExpectSound();
+    // The category pane answers by selecting the Recycle Bin item, which is no new step.
+    EXPECT_FALSE(Doc.RecordHistory(current, current));
+    Doc.SelectKeyword(&Categories, nullptr, false, true, true);
+    ASSERT_EQ(Doc.History().BackEntries().size(), 1U);
+    EXPECT_EQ(Doc.History().BackEntries().front().Keywords.GetHead(), K("A"));
+    Doc.RemoveView(watcher);
+}
+
+TEST_F(DocumentTest, PurgingForgetsTheClipboardAndHistoryEntriesAndMergesNeighbours) {
+    Build("A B | Old[Pan(p)] Lone(l)");
+    Clock.Advance(31 * Day);
+    Build("| Young(y)");
+    Doc.SetMode(nullptr, true, ' ', false);
+    for (const char* path : {"A", "|Old", "A", "B"}) {
+        Doc.SelectKeyword(nullptr, K(path), false, path[0] == '|', true);
+    }
+    Doc.SelectKeyword(nullptr, K("A"), false, false, true);
+    ASSERT_EQ(Doc.History().BackEntries().size(), 4U); // B, A, Old, A
+    Doc.SetClipboardHyperlinks(CHyperlinkList{L("Lone"), L("Young"), L("Pan")}, true);
+    Doc.PurgeExpired(false);
+    ExpectSound();
+    EXPECT_EQ(Print(), "A B | Young(y)");
+    std::vector<std::string> back;
+    for (const CSelection& entry : Doc.History().BackEntries()) {
+        back.push_back(entry.Keywords.GetHead()->Name);
+    }
+    EXPECT_THAT(back, ElementsAre("B", "A"));
+    EXPECT_THAT(Names(Doc.ClipboardHyperlinks()), ElementsAre("Young"));
+    EXPECT_TRUE(Doc.AreClipboardHyperlinksCut());
+}
+
+TEST_F(DocumentTest, RestoringABranchForgetsItsRecordsInTheClipboardAndHistory) {
+    Build("A | Old[Sub[Pan(p)] Pot(q)]");
+    Doc.SetMode(nullptr, true, ' ', false);
+    Doc.SelectKeyword(nullptr, K("|Old/Sub"), false, true, true);
+    Doc.SelectKeyword(nullptr, K("A"), false, false, true);
+    Doc.SelectKeyword(nullptr, nullptr, true, false, true);
+    Doc.SetClipboardHyperlinks(CHyperlinkList{L("Pot"), L("Pan")}, false);
+    CKeyword* old = K("|Old");
+    Doc.RestoreKeywordContents(old, false);
+    Doc.RestoreKeyword(old, false);
+    Doc.SetKeywordParent(old, K("A"));
+    ExpectSound();
+    EXPECT_EQ(Print(), "A[Old[Sub[Pan(p)] Pot(q)]]");
+    // Only the entry that showed a category inside the Recycle Bin is gone.
+    ASSERT_EQ(Doc.History().BackEntries().size(), 1U);
+    EXPECT_EQ(Doc.History().BackEntries().front().Keywords.GetHead(), K("A"));
+    EXPECT_TRUE(Doc.ClipboardHyperlinks().IsEmpty());
+}
+
 TEST_F(DocumentTest, DeleteKeywordsIsLinearInBranchAndKeepsOthers) {
     Build("A[B[C] D] E[F]");
     Doc.DeleteKeywords(CKeywordList{K("A/B/C"), K("A/B"), K("E")}, false);
