@@ -9,10 +9,9 @@ int CRecycleBinSettings::Sanitize(int storedDays) {
     // A lifespan of zero or less days would purge every Recycle Bin entry at the next start,
     // which no one asks for on purpose: such a value comes from a damaged or hand-edited
     // profile, and the default is the safe reading.
-    if (storedDays < MinLifespan) {
-        return DefaultLifespan;
-    }
-    return storedDays > MaxLifespan ? MaxLifespan : storedDays;
+    // A longer lifespan than the Settings sheet offers only keeps entries longer: it is read
+    // as stored, since cutting it down would purge entries the user meant to keep.
+    return storedDays < MinLifespan ? DefaultLifespan : storedDays;
 }
 
 void CRecycleBinSettings::Load(const CProfile& profile) {

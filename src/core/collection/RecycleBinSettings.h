@@ -14,7 +14,7 @@ struct CRecycleBinSettings {
     int Lifespan = DefaultLifespan;
 
     // A stored value below the minimum (which would purge the whole Recycle Bin at once) reads
-    // as the default; one above the maximum reads as the maximum.
+    // as the default; one above the maximum is kept, as it only keeps entries longer.
     void Load(const CProfile& profile);
     void Save(CProfile& profile) const;
     [[nodiscard]] bool Equals(const CRecycleBinSettings& other) const;

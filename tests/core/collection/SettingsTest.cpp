@@ -134,8 +134,9 @@ TEST(SettingsTest, RecycleBinLifespan) {
         int Loaded;
     };
     const CCase cases[] = {
-        {false, 0, 30}, {true, 30, 30}, {true, 1, 1},      {true, 999, 999},     {true, 45, 45},
-        {true, 0, 30},  {true, -7, 30}, {true, 1000, 999}, {true, 1 << 30, 999},
+        {false, 0, 30},   {true, 30, 30},     {true, 1, 1},
+        {true, 999, 999}, {true, 45, 45},     {true, 0, 30},
+        {true, -7, 30},   {true, 1000, 1000}, {true, 1 << 30, 1 << 30},
     };
     for (const CCase& c : cases) {
         CMemoryProfile profile;
