@@ -1,7 +1,9 @@
 #include "ExchangeFixture.h"
 
+#include "core/collection/TextCompare.h"
 #include "core/exchange/CollectionImporter.h"
 #include "core/exchange/ExportContext.h"
+#include "core/exchange/ExportTree.h"
 #include "core/exchange/HtmlBookmarkImporter.h"
 #include "core/exchange/OperaHotlistImporter.h"
 #include "core/exchange/OperaHotlistWriter.h"
@@ -184,6 +186,29 @@ TEST_F(ExportTest, DeepTreesNeedNoStack) {
     COperaHotlistImporter importer(context);
     importer.Import("Imported Links", Temp / "deep.adr");
     EXPECT_EQ(doc.GetKeywordCount(), 10'001U);
+}
+
+} // namespace
+} // namespace qv
+
+namespace qv {
+namespace {
+
+TEST_F(ExportTest, TreeOrderIsTheCollationOrder) {
+    const char* names[] = {"b", "B", "a-c", "a c", "ab", "\xC3\xA4", "A", "z", "a", "10", "9"};
+    std::vector<const CHyperlink*> expected;
+    for (int round = 0; round < 3; ++round) {
+        for (const char* name : names) {
+            Link(nullptr, name, "http://" + std::to_string(round));
+        }
+    }
+    for (const CHyperlink* link : Doc.Hyperlinks()) {
+        expected.push_back(link);
+    }
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](auto* a, auto* b) { return CompareCollate(a->Name, b->Name) < 0; });
+    const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
+    EXPECT_EQ(tree.Links(nullptr), expected);
 }
 
 } // namespace
