@@ -6,6 +6,7 @@
 #include <cwchar>
 #include <cwctype>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -97,10 +98,13 @@ int CompareBaseLetters(const std::wstring& a, const std::wstring& b) {
         }
         const std::size_t endA = TokenEnd(a, i);
         const std::size_t endB = TokenEnd(b, j);
-        const std::wstring runA = a.substr(i, endA - i);
-        const std::wstring runB = b.substr(j, endB - j);
+        const std::wstring_view runA = std::wstring_view(a).substr(i, endA - i);
+        const std::wstring_view runB = std::wstring_view(b).substr(j, endB - j);
+        // Most names share their first words: equal runs need no transformation.
         if (runA != runB) {
-            if (const int c = PrimaryWeights(runA).compare(PrimaryWeights(runB)); c != 0) {
+            const int c =
+                PrimaryWeights(std::wstring(runA)).compare(PrimaryWeights(std::wstring(runB)));
+            if (c != 0) {
                 return Sign(c);
             }
         }
