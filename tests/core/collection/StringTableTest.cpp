@@ -57,6 +57,31 @@ TEST(StringTableTest, TextsAreExactlyAsShown) {
         {59393, "Show or hide the status bar"},
         {128, "Quorvantile\n\nQuorvantile\nQuorvantile Files (*.qvd)\n.qvd\nQuorvantile.Document\n"
               "Quorvantile Document"},
+        // Messages, whose ids are also their help contexts.
+        {1609, "Please enter a search term."},
+        {1632, "Please select the category where you want to insert the link."},
+        {1635, "Properties cannot be edited if multiple entries are selected."},
+        {1639, "Locate is not possible if multiple entries are selected."},
+        {1650, "The category already belongs to this superordinate category."},
+        {1651, "The category cannot become a subcategory of itself."},
+        {1654, "To perform this action the hierarchical mode is automatically activated."},
+        // Labels of the link pane, the statistics page and the About box.
+        {1601, "created"},
+        {1603, "last call"},
+        {1606, "no entries found"},
+        {1615, "Creation date"},
+        {1616, "Import date"},
+        {1097, "Recycle Bin entries:"},
+        {1105, "Operation"},
+        // Toolbar labels and status-bar prompts.
+        {3200, "Back"},
+        {3211, "Locate"},
+        {32771, "Import links from other browsers"},
+        {32805, "Switch to hierarchical or alphabetical mode and select the current entry again"},
+        {32806, "Enter display, startup and Recycle Bin options"},
+        {57664, "Display program information, version number and copyright"},
+        {57665, "Quit the application"},
+        {59392, "Show or hide the toolbar"},
     };
     for (const CCase& c : cases) {
         EXPECT_EQ(LoadString(c.Id), c.Text) << c.Id;
