@@ -85,6 +85,107 @@ TEST_F(DocumentTest, NamePathsTellEqualNamesApart) {
     EXPECT_FALSE(CQuorvantileDoc::MatchesNamePath(*K("Garden/Tools"), {"tools"}));
 }
 
+struct CNamePathCase {
+    const char* Name;
+    const char* Collection;
+    const char* SynonymOf; // a category path, or ""
+    const char* Synonym;
+    const char* Category; // MakeNamePath of this category
+    std::vector<std::string> Path;
+    std::vector<std::string> Query; // FindKeywordsByNamePath of these names
+    std::vector<std::string> Found; // category paths, in list order
+};
+
+class NamePathTest : public DocumentTest, public ::testing::WithParamInterface<CNamePathCase> {};
+
+TEST_P(NamePathTest, MakeAndFindFollowTheNamesUpwards) {
+    const CNamePathCase& c = GetParam();
+    Build(c.Collection);
+    if (*c.SynonymOf != '\0') {
+        K(c.SynonymOf)->Synonyms = {c.Synonym};
+        Doc.KeywordChanged(K(c.SynonymOf));
+    }
+    std::vector<std::string> path{"left over"};
+    Doc.MakeNamePath(*K(c.Category), path);
+    EXPECT_EQ(path, c.Path);
+    CKeywordList found;
+    found.AddTail(K(c.Category));
+    Doc.FindKeywordsByNamePath(c.Query, found);
+    std::vector<CKeyword*> expected;
+    for (const std::string& name : c.Found) {
+        expected.push_back(K(name));
+    }
+    EXPECT_EQ(Records(found), expected);
+    ExpectSound();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NamePathTest,
+    ::testing::Values(
+        // Each name upwards until the path tells the category apart.
+        CNamePathCase{"deep",
+                      "Garden[Tools[Spade]] Kitchen[Tools[Spade]]",
+                      "",
+                      "",
+                      "Garden/Tools/Spade",
+                      {"Spade", "Tools", "Garden"},
+                      {"Spade", "Tools"},
+                      {"Garden/Tools/Spade", "Kitchen/Tools/Spade"}},
+        // The order of the names does not matter, and ancestors further up count.
+        CNamePathCase{"any_order",
+                      "Garden[Tools[Spade]] Kitchen[Tools[Spade]]",
+                      "",
+                      "",
+                      "Kitchen/Tools",
+                      {"Tools", "Kitchen"},
+                      {"Kitchen", "Spade"},
+                      {"Kitchen/Tools/Spade"}},
+        // A name met again on the way up ends the path.
+        CNamePathCase{"repeated_name",
+                      "Tools[Tools] Kitchen[Tools]",
+                      "",
+                      "",
+                      "Tools/Tools",
+                      {"Tools"},
+                      {"Tools"},
+                      {"Tools", "Tools/Tools", "Kitchen/Tools"}},
+        // So does an ancestor that has the first name as a synonym.
+        CNamePathCase{"synonym_on_the_way",
+                      "Garden[Tools] Kitchen[Tools]",
+                      "Garden",
+                      "Tools",
+                      "Garden/Tools",
+                      {"Tools"},
+                      {"Tools"},
+                      {"Garden", "Garden/Tools", "Kitchen/Tools"}},
+        // A synonym stands for the first name only, on the category or an ancestor.
+        CNamePathCase{"synonym_first",
+                      "Shed[Tools] Garden[Tools]",
+                      "Shed",
+                      "Hut",
+                      "Shed/Tools",
+                      {"Tools", "Shed"},
+                      {"Hut", "Tools"},
+                      {"Shed/Tools"}},
+        CNamePathCase{"synonym_not_second",
+                      "Shed[Tools] Garden[Tools]",
+                      "Shed",
+                      "Hut",
+                      "Garden/Tools",
+                      {"Tools", "Garden"},
+                      {"Tools", "Hut"},
+                      {}},
+        // Names match exactly: another case is another name.
+        CNamePathCase{"exact",
+                      "Garden[Tools] Kitchen[tools]",
+                      "",
+                      "",
+                      "Kitchen/tools",
+                      {"tools"},
+                      {"Tools"},
+                      {"Garden/Tools"}}),
+    [](const auto& param) { return std::string(param.param.Name); });
+
 TEST_F(DocumentTest, SingleSelectedKeywordAndCounts) {
     Build("A B[x(x)] | C y(y)");
     EXPECT_EQ(Doc.GetSingleSelectedKeyword(), nullptr);
@@ -140,9 +241,8 @@ TEST(RecordOrderTest, LinksBySortOrderWithTiesByName) {
     };
     for (const CCase& test : cases) {
         std::vector<CHyperlink*> list{&c, &a, &b};
-        std::stable_sort(list.begin(), list.end(), [&](auto* x, auto* y) {
-            return HyperlinkBefore(*x, *y, test.SortOrder);
-        });
+        std::stable_sort(list.begin(), list.end(),
+                         [&](auto* x, auto* y) { return HyperlinkBefore(*x, *y, test.SortOrder); });
         EXPECT_EQ(Names(list), test.Expected) << "sort order " << test.SortOrder;
     }
 }
@@ -165,6 +265,19 @@ TEST(RecordOrderTest, SortedInsertionOfNamesAndPaths) {
     InsertNamePathSorted(paths, {"apple"});
     EXPECT_EQ(paths, (std::vector<std::vector<std::string>>{
                          {"apple"}, {"Tools"}, {"Tools", "Garden"}, {"tools", "kitchen"}}));
+}
+
+TEST(RecordOrderTest, SortedInsertionOfLinksByNameKeepsEqualNamesInArrivalOrder) {
+    CHyperlink b, upper, c, lower;
+    b.Name = "b";
+    upper.Name = "A";
+    c.Name = "c";
+    lower.Name = "a";
+    CHyperlinkList list;
+    for (CHyperlink* link : {&b, &c, &upper, &lower}) {
+        InsertHyperlinkSorted(list, link);
+    }
+    EXPECT_THAT(Records(list), ElementsAre(&upper, &lower, &b, &c));
 }
 
 } // namespace

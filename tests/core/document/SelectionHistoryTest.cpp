@@ -194,6 +194,68 @@ TEST_F(HistoryTest, AStateWithADestroyedCategoryIsNeverRecorded) {
     ExpectSound();
 }
 
+TEST_F(HistoryTest, ForgettingACategoryMergesNeighboursInTheForwardStackToo) {
+    for (const char* path : {"A", "B", "C", "B", "D"}) {
+        Select(path);
+    }
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_TRUE(Doc.OnBack());
+    }
+    ASSERT_THAT(Forward(), ElementsAre("B", "C", "B", "D"));
+    Doc.DeleteKeyword(K("C"), false);
+    ExpectSound();
+    EXPECT_THAT(Forward(), ElementsAre("B", "D"));
+    EXPECT_THAT(Back(), IsEmpty());
+}
+
+TEST_F(HistoryTest, DropCurrentFromHistoryDropsEqualTopsOfBothStacks) {
+    Select("A");
+    Select("B");
+    Select("C");
+    ASSERT_TRUE(Doc.OnBack()); // at B: Back A, Forward C
+    // After a deletion the pane selects without recording what already stands on both tops.
+    Doc.SelectKeyword(nullptr, K("C"), false, false, false);
+    Doc.DropCurrentFromHistory();
+    EXPECT_THAT(Back(), ElementsAre("A"));
+    EXPECT_THAT(Forward(), IsEmpty());
+    Doc.SelectKeyword(nullptr, K("A"), false, false, false);
+    Doc.DropCurrentFromHistory();
+    EXPECT_THAT(Back(), IsEmpty());
+}
+
+TEST_F(HistoryTest, ShowKeywordFromALetterRecordsTheLetterOnce) {
+    Doc.SetMode(nullptr, false, 'B', true);
+    Doc.SelectNames(nullptr, {"B"}, CKeywordList{K("B")}, true);
+    const auto before = Back();
+    ClearHints();
+    Doc.ShowKeyword(nullptr);
+    EXPECT_TRUE(Doc.CurrentSelection().Hierarchical);
+    EXPECT_TRUE(Doc.CurrentSelection().RootSelected);
+    EXPECT_THAT(HintLog, ElementsAre("tabs:1", "categories:1", "links:1", "tabs:2", "categories:2",
+                                     "links:2", "tabs:10", "categories:10", "links:10"));
+    ASSERT_EQ(Back().size(), before.size() + 1);
+    EXPECT_EQ(Back().front(), "B B");
+    // Already hierarchical: the selection itself is the step.
+    Doc.ShowKeyword(K("C"));
+    EXPECT_EQ(Back().front(), "root");
+    ASSERT_TRUE(Doc.OnBack());
+    ASSERT_TRUE(Doc.OnBack());
+    EXPECT_THAT(Doc.CurrentSelection().Names, ElementsAre("B"));
+}
+
+TEST_F(HistoryTest, ShowingARecycleBinCategoryShowsItInTheRecycleBin) {
+    // A Recycle Bin category shown as if it were live would let New Link file a live link
+    // under it.
+    Doc.ShowKeyword(K("|Old"));
+    EXPECT_EQ(Doc.GetSingleSelectedKeyword(), K("|Old"));
+    EXPECT_TRUE(Doc.CurrentSelection().RecycleBin);
+    EXPECT_FALSE(Doc.CanNewLink());
+    EXPECT_FALSE(Doc.CanNewKeyword());
+    Doc.ShowKeyword(K("A"));
+    EXPECT_FALSE(Doc.CurrentSelection().RecycleBin);
+    EXPECT_TRUE(Doc.CanNewLink());
+}
+
 // ---- selection operations and their hints ----
 
 TEST_F(DocumentTest, EachSelectionOperationSendsItsHintToTheOtherViews) {
