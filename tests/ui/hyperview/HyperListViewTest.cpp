@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <deque>
 
 using namespace qv;
@@ -58,13 +60,16 @@ public:
     CHyperListItem* Row(int i) const { return Items().at(static_cast<std::size_t>(i)).get(); }
 
     bool SortByName = false;
+    bool SortBeforeEqual = false; // a comparison that is true for equal names as well
     bool WholeView = false;
     bool ReflowOnResize = false;
     QStringList Log;
 
 protected:
     bool CompareItems(void* oldData, void* newData) override {
-        return SortByName && *static_cast<QString*>(newData) < *static_cast<QString*>(oldData);
+        const QString& before = *static_cast<QString*>(newData);
+        const QString& after = *static_cast<QString*>(oldData);
+        return SortByName && (SortBeforeEqual ? before <= after : before < after);
     }
     void OnSelChanged() override { Log << QStringLiteral("sel[%1]").arg(Selected()); }
     void OnLinkClicked(int id, const QString& target, void*, CHyperListItem* item) override {
@@ -158,6 +163,39 @@ private Q_SLOTS:
         for (const QString& name : added.split(' '))
             list.AddRow(name, id++);
         QCOMPARE(list.Order(), shown);
+    }
+
+    // The plain definition: walk from the head and insert before the first row the derived
+    // view wants after the new one. The list must agree with it on any arrival order.
+    void sortedInsertionMatchesTheWalkFromTheHead_data() {
+        QTest::addColumn<bool>("beforeEqual");
+        QTest::newRow("strict") << false;
+        QTest::newRow("before equals") << true;
+    }
+    void sortedInsertionMatchesTheWalkFromTheHead() {
+        QFETCH(bool, beforeEqual);
+        CTestList list;
+        list.SortByName = true;
+        list.SortBeforeEqual = beforeEqual;
+        QStringList model;
+        QRandomGenerator random(4711);
+        for (int i = 0; i < 300; ++i) {
+            // Few distinct names, so that many are equal.
+            const QString name = QStringLiteral("n%1").arg(random.bounded(40), 2, 10, QChar('0'));
+            list.AddRow(name, i); // the link id tells equal names apart
+            qsizetype at = 0;
+            while (at < model.size() &&
+                   !(beforeEqual ? name <= model[at].left(3) : name < model[at].left(3)))
+                ++at;
+            model.insert(at, QStringLiteral("%1/%2").arg(name).arg(i));
+        }
+        QStringList shown;
+        for (const auto& item : list.Items())
+            shown << QStringLiteral("%1/%2")
+                         .arg(CTestList::Name(item.get()))
+                         .arg(static_cast<const CHyperLinkElement&>(*item->Elements.back())
+                                  .GetLinkId());
+        QCOMPARE(shown, model);
     }
 
     void walkStacksRowsWithSpacing() {
