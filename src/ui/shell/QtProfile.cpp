@@ -42,7 +42,15 @@ void CQtProfile::SetInt(const std::string& section, const std::string& key, int 
 std::string CQtProfile::GetString(const std::string& section, const std::string& key,
                                   const std::string& defaultValue) const {
     const QVariant value = Settings.value(Path(section, key));
-    return value.isValid() ? value.toString().toStdString() : defaultValue;
+    if (!value.isValid()) {
+        return defaultValue;
+    }
+    // An unquoted comma in a hand-edited file makes QSettings split the text into a list;
+    // the program's strings are single texts, so the pieces are put back together.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
+    }
+    return value.toString().toStdString();
 }
 
 void CQtProfile::SetString(const std::string& section, const std::string& key,

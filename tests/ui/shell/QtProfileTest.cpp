@@ -117,9 +117,11 @@ void CQtProfileTest::HandWrittenFileIsRead() {
         QFile out(file);
         QVERIFY(out.open(QIODevice::WriteOnly));
         out.write("[Config]\nDisplay%20Keywords=1\nSort%20Order=5\n"
-                  "[Settings]\nLast%20Import%20Folder=Garden\n");
+                  "[Settings]\nLast%20Import%20Folder=Garden\n"
+                  "Last%20Export%20Folder=Garden, Tools\n");
     }
     CQtProfile profile(file);
+    QCOMPARE(profile.GetString("Settings", "Last Export Folder", ""), std::string("Garden, Tools"));
     QCOMPARE(profile.GetInt("Config", "Display Keywords", 0), 1);
     QCOMPARE(profile.GetInt("Config", "Sort Order", 1), 5);
     QCOMPARE(profile.GetString("Settings", "Last Import Folder", ""), std::string("Garden"));
