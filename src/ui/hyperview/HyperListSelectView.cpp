@@ -66,14 +66,15 @@ void CHyperListSelectView::ItemRemoved(bool wasSelected) {
 }
 
 void CHyperListSelectView::DeleteAllItems() {
-    CHyperListBaseView::DeleteAllItems();
+    // Forgotten before the rows go, so that nothing called meanwhile (OnScrolled) meets a
+    // pointer into them; the pressed link and row as well.
     m_hot.Forget();
     m_focusItem = nullptr;
     m_anchorItem = nullptr;
     m_frameShown = false;
-    // Pointers into the rows just deleted must not survive them.
     m_pressedLink = nullptr;
     m_pressedItem = nullptr;
+    CHyperListBaseView::DeleteAllItems();
     OnSelChanged();
 }
 

@@ -29,8 +29,8 @@ void CHyperTreeEditView::ForgetBranch(const CHyperTreeItem& root) {
 }
 
 void CHyperTreeEditView::DeleteAllItems() {
-    CHyperTreeSelectView::DeleteAllItems();
     m_cutItem = nullptr;
+    CHyperTreeSelectView::DeleteAllItems();
 }
 
 } // namespace qv

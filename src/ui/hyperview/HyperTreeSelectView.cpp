@@ -71,10 +71,12 @@ void CHyperTreeSelectView::ForgetBranch(const CHyperTreeItem& root) {
 }
 
 void CHyperTreeSelectView::DeleteAllItems() {
-    CHyperTreeBaseView::DeleteAllItems();
+    // Forgotten before the items go, so that nothing called meanwhile (OnScrolled) meets a
+    // pointer into them.
     m_hot.Forget();
     m_focusItem = nullptr;
     m_frameShown = false;
+    CHyperTreeBaseView::DeleteAllItems();
 }
 
 // ---- selection ----
