@@ -62,8 +62,12 @@ bool CQuorvantileApp::InitInstance() {
     }
     CHelpRouter::Instance().SetHandler([this](unsigned context) { ShowHelp(context); });
 
-    const std::string folder =
+    std::string folder =
         Options.ProgramFolder.isEmpty() ? GetProgramFolder() : Options.ProgramFolder.toStdString();
+    // The store puts the separator between folder and file name itself.
+    while (folder.size() > 1 && folder.back() == '/') {
+        folder.pop_back();
+    }
     Store = std::make_unique<CCollectionStore>(folder);
     Doc = std::make_unique<CQuorvantileDoc>(*UsedProfile, *Prompts, Store.get());
     const CLoadResult loaded = Doc->OnOpenDocument();

@@ -1,0 +1,126 @@
+#include "core/collection/Collection.h"
+#include "core/document/CollectionStore.h"
+#include "core/document/QuorvantileDoc.h"
+#include "core/platform/MemoryProfile.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QuorvantileApp.h"
+#include "ui/shell/WelcomeDialog.h"
+
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include <clocale>
+#include <fstream>
+
+using namespace qv;
+
+namespace {
+
+// Ends whatever modal window comes up next: the Welcome dialog (checking its box first when
+// asked) or a message box, whose text is kept.
+void CloseNextModal(QObject* context, bool checkBox, QString* messageText = nullptr) {
+    QTimer::singleShot(0, context, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* welcome = qobject_cast<CWelcomeDialog*>(modal)) {
+            welcome->CheckBox().setChecked(checkBox);
+            welcome->findChild<QPushButton*>(QStringLiteral("close"))->click();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            if (messageText != nullptr) {
+                *messageText = box->text();
+            }
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+}
+
+QByteArray Contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir Folder;
+    CMemoryProfile Profile;
+
+    [[nodiscard]] CStartOptions Options() {
+        CStartOptions options;
+        options.ProgramFolder = Folder.path() + QLatin1Char('/');
+        options.SingleInstance = false;
+        options.Profile = &Profile;
+        return options;
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        std::setlocale(LC_ALL, "C.UTF-8");
+        QVERIFY(Folder.isValid());
+        // A collection with one category, kept as the start-up selection.
+        CCollection collection;
+        auto garden = std::make_unique<CKeyword>();
+        garden->Name = "Garden";
+        CKeyword* kept = collection.Keywords.AddTail(std::move(garden));
+        collection.StartupSelection.Reset();
+        collection.StartupSelection.RootSelected = false;
+        collection.StartupSelection.Keywords.AddTail(kept);
+        CCollectionStore store(Folder.path().toStdString() + "/");
+        QVERIFY(store.Save(collection).Ok);
+    }
+
+    void firstStartShowsWelcomeAndTheStoredSelection() {
+        {
+            CQuorvantileApp app(Options());
+            CloseNextModal(this, true);
+            QVERIFY(app.InitInstance());
+            QCOMPARE(Profile.GetInt("Settings", "Show Welcome Dialog", 1), 0);
+            QVERIFY(app.Document()->CurrentSelection().Hierarchical);
+            QCOMPARE(app.Document()->GetSingleSelectedKeyword()->Name, std::string("Garden"));
+            QCOMPARE(QString::fromStdString(Profile.GetString("Recent File List", "File1", "")),
+                     Folder.path() + QStringLiteral("/QuorvantileLinks.qvd"));
+            // Closing keeps what is shown now for the next start.
+            app.Document()->SelectKeyword(nullptr, nullptr, true, false, true);
+            app.MainFrame()->close();
+        }
+        CQuorvantileApp again(Options());
+        QVERIFY(again.InitInstance()); // no Welcome this time: nothing to close
+        QVERIFY(again.Document()->CurrentSelection().RootSelected);
+        again.MainFrame()->close();
+    }
+
+    void damagedFileIsReportedAndLeftAlone() {
+        QTemporaryDir broken;
+        const QString path = broken.path() + QStringLiteral("/QuorvantileLinks.qvd");
+        {
+            std::ofstream out(path.toStdString(), std::ios::binary);
+            out << "QVD\x01 this is not a collection";
+        }
+        const QByteArray before = Contents(path);
+        CStartOptions options = Options();
+        options.ProgramFolder = broken.path() + QLatin1Char('/');
+        CQuorvantileApp app(options);
+        // The loader may ask whether to go on with an unreadable file; OK answers once, and the
+        // message after it is taken too.
+        QString shown;
+        CloseNextModal(this, false, &shown);
+        QTimer::singleShot(50, this, [this, &shown] { CloseNextModal(this, false, &shown); });
+        const bool started = app.InitInstance();
+        if (!started) {
+            QVERIFY(!shown.isEmpty());
+            QCOMPARE(Contents(path), before);
+        } else {
+            // Going on with an empty collection was the user's choice.
+            QVERIFY(app.Document()->Keywords().IsEmpty());
+            app.MainFrame()->close();
+        }
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
