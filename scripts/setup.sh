@@ -31,7 +31,7 @@ fi
 
 # Locales the collation tests rely on.
 need_locales=()
-for l in en_US.UTF-8 de_DE.UTF-8; do
+for l in en_US.UTF-8 de_DE.UTF-8 tr_TR.UTF-8; do
     short=$(echo "$l" | sed 's/UTF-8/utf8/')
     if ! locale -a 2>/dev/null | grep -qx "$short"; then
         need_locales+=("$l")

@@ -44,10 +44,17 @@ std::string CDocumentIndex::Fold(const std::string& text) {
                                    [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     if (ascii) {
         std::string folded = text;
+        bool staysAscii = true;
         for (char& c : folded) {
-            c = static_cast<char>(std::towlower(static_cast<unsigned char>(c)));
+            const wint_t lower = std::towlower(static_cast<unsigned char>(c));
+            // A locale may fold an ASCII letter out of ASCII (the Turkish capital I); such a
+            // name must meet its non-ASCII spellings under the wide key below.
+            staysAscii = staysAscii && lower < 0x80;
+            c = static_cast<char>(lower);
         }
-        return folded;
+        if (staysAscii) {
+            return folded;
+        }
     }
     std::wstring wide = WidenUtf8(text);
     for (wchar_t& c : wide) {

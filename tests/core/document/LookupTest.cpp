@@ -1,6 +1,8 @@
 #include "DocumentFixture.h"
 
+#include "core/collection/TextCompare.h"
 #include "core/document/RecordOrder.h"
+#include "support/ScopedLocale.h"
 
 namespace qv {
 namespace {
@@ -48,6 +50,25 @@ TEST_F(DocumentTest, AForgottenNotificationIsReported) {
     L("One")->Name = "Uno";
     K("A")->Name = "Z";
     EXPECT_EQ(CheckInvariants(Doc).size(), 2U);
+}
+
+TEST_F(DocumentTest, LookUpsFindNamesWhoseCaseFoldsOutOfAscii) {
+    // In Turkish the capital I has the dotless i as its small letter: a plain ASCII name
+    // equals, without regard to case, a name that is not ASCII at all.
+    CScopedLocale locale("tr_TR.UTF-8");
+    ASSERT_TRUE(locale.Ok()) << "the setup script generates tr_TR.UTF-8";
+    Build("Ilk[Isim(http://isim.example)] Kitap");
+    ASSERT_TRUE(EqualsNoCase("Ilk", "\u0131lk"));
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "\u0131lk"), K("Ilk"));
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "ILK"), K("Ilk"));
+    EXPECT_EQ(Doc.FindChildKeyword(nullptr, "1lk"), nullptr);
+    EXPECT_EQ(Doc.FindChildKeyword(K("Ilk"), "\u0131s\u0131m"), nullptr);
+    CHyperlinkList found;
+    Doc.FindSimilarLinks("\u0131sim", "", found);
+    EXPECT_THAT(Names(found), ElementsAre("Isim"));
+    Doc.FindSimilarLinks("1sim", "", found);
+    EXPECT_THAT(Records(found), IsEmpty());
+    ExpectSound();
 }
 
 TEST_F(DocumentTest, FindChildKeywordIgnoresCaseAndTakesTheFirstInListOrder) {
