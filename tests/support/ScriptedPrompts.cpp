@@ -4,7 +4,9 @@
 
 namespace qv {
 
-CScriptedPrompts::CScriptedPrompts(std::vector<EAnswer> answers) { Script(std::move(answers)); }
+CScriptedPrompts::CScriptedPrompts(std::vector<EAnswer> answers) {
+    Script(std::move(answers));
+}
 
 void CScriptedPrompts::Script(std::vector<EAnswer> answers) {
     Answers.assign(answers.begin(), answers.end());

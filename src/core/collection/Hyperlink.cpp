@@ -12,15 +12,21 @@ template <class V> void CHyperlink::Assign(V& field, const V& value, bool isNew)
     }
 }
 
-void CHyperlink::SetName(const std::string& text, bool isNew) { Assign(Name, text, isNew); }
+void CHyperlink::SetName(const std::string& text, bool isNew) {
+    Assign(Name, text, isNew);
+}
 
-void CHyperlink::SetAddress(const std::string& text, bool isNew) { Assign(Address, text, isNew); }
+void CHyperlink::SetAddress(const std::string& text, bool isNew) {
+    Assign(Address, text, isNew);
+}
 
 void CHyperlink::SetDescription(const std::string& text, bool isNew) {
     Assign(Description, text, isNew);
 }
 
-void CHyperlink::SetRating(std::int32_t value, bool isNew) { Assign(Rating, value, isNew); }
+void CHyperlink::SetRating(std::int32_t value, bool isNew) {
+    Assign(Rating, value, isNew);
+}
 
 void CHyperlink::SetInRecycleBin(bool flag) {
     InRecycleBin = flag;

@@ -22,12 +22,20 @@ CClock*& InstalledClock() {
 
 } // namespace
 
-Time Now() { return InstalledClock()->Now(); }
+Time Now() {
+    return InstalledClock()->Now();
+}
 
-CClock& CurrentClock() { return *InstalledClock(); }
+CClock& CurrentClock() {
+    return *InstalledClock();
+}
 
-CScopedClock::CScopedClock(CClock& clock) : Previous(InstalledClock()) { InstalledClock() = &clock; }
+CScopedClock::CScopedClock(CClock& clock) : Previous(InstalledClock()) {
+    InstalledClock() = &clock;
+}
 
-CScopedClock::~CScopedClock() { InstalledClock() = Previous; }
+CScopedClock::~CScopedClock() {
+    InstalledClock() = Previous;
+}
 
 } // namespace qv
