@@ -1,5 +1,7 @@
 #include "ui/hyperview/HyperFont.h"
 
+#include <QStringList>
+
 #include <mutex>
 
 namespace qv {
@@ -34,12 +36,13 @@ CHyperFont::CHyperFont(int points, const QString& face, int style)
     : m_points(points), m_face(face), m_style(style), m_font(MakeFont(points, face, style)),
       m_metrics(m_font) {}
 
-int CHyperFont::Advance(const QString& run) const {
-    const auto found = m_advances.constFind(run);
-    if (found != m_advances.cend())
-        return *found;
-    const int width = m_metrics.horizontalAdvance(run);
-    m_advances.insert(run, width);
+int CHyperFont::Advance(QStringView run) const {
+    const std::u16string_view key(run.utf16(), static_cast<std::size_t>(run.size()));
+    const auto found = m_advances.find(key);
+    if (found != m_advances.end())
+        return found->second;
+    const int width = m_metrics.horizontalAdvance(run.toString());
+    m_advances.emplace(std::u16string(key), width);
     return width;
 }
 

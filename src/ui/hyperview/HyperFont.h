@@ -7,8 +7,13 @@
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QHash>
 #include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace qv {
 
@@ -30,8 +35,10 @@ public:
     [[nodiscard]] int LineHeight() const { return m_metrics.height(); }
     [[nodiscard]] int Ascent() const { return m_metrics.ascent(); }
 
-    // Horizontal advance of a run of text, cached per distinct run.
-    [[nodiscard]] int Advance(const QString& run) const;
+    // Horizontal advance of a run of text, cached per distinct run. A run may be a view into
+    // a longer text: a cached run is found without copying it.
+    [[nodiscard]] int Advance(QStringView run) const;
+    [[nodiscard]] int Advance(const QString& run) const { return Advance(QStringView(run)); }
 
 private:
     int m_points;
@@ -39,7 +46,15 @@ private:
     int m_style;
     QFont m_font;
     QFontMetrics m_metrics;
-    mutable QHash<QString, int> m_advances;
+    // Keyed by the UTF-16 units of the run; the hash and comparison take views, so a lookup
+    // neither allocates nor copies. Measuring a new run is the only slow path.
+    struct SRunHash {
+        using is_transparent = void;
+        std::size_t operator()(std::u16string_view run) const noexcept {
+            return std::hash<std::u16string_view>{}(run);
+        }
+    };
+    mutable std::unordered_map<std::u16string, int, SRunHash, std::equal_to<>> m_advances;
 };
 
 } // namespace qv

@@ -19,23 +19,30 @@ bool IsBreak(QChar c) {
 } // namespace
 
 CHyperTextLines::CHyperTextLines(const QString& text, const CHyperFont& font)
-    : m_text(text), m_font(font) {
-    const int size = static_cast<int>(text.size());
-    int i = 0;
+    : m_text(text), m_font(font) {}
+
+void CHyperTextLines::Tokenize() {
+    // Only wrapping needs the words; single-line text is measured as a whole. The words are
+    // measured through views into the text, so a word the font knows costs one lookup.
+    m_tokenized = true;
+    const QStringView text(m_text);
+    const qsizetype size = text.size();
+    m_tokens.reserve(static_cast<std::size_t>(size / 4 + 1));
+    qsizetype i = 0;
     while (i < size) {
-        const QChar c = text.at(i);
-        int j = i + 1;
+        const QChar c = text[i];
+        qsizetype j = i + 1;
         if (IsBreak(c)) {
             // "\r\n" is one break.
-            if (c == QLatin1Char('\r') && j < size && text.at(j) == QLatin1Char('\n'))
+            if (c == QLatin1Char('\r') && j < size && text[j] == QLatin1Char('\n'))
                 ++j;
-            m_tokens.push_back({EToken::Break, i, j - i, 0});
+            m_tokens.push_back({EToken::Break, static_cast<int>(i), static_cast<int>(j - i), 0});
         } else {
             const bool blank = IsBlank(c);
-            while (j < size && !IsBreak(text.at(j)) && IsBlank(text.at(j)) == blank)
+            while (j < size && !IsBreak(text[j]) && IsBlank(text[j]) == blank)
                 ++j;
-            m_tokens.push_back({blank ? EToken::Blanks : EToken::Word, i, j - i,
-                                font.Advance(text.mid(i, j - i))});
+            m_tokens.push_back({blank ? EToken::Blanks : EToken::Word, static_cast<int>(i),
+                                static_cast<int>(j - i), m_font.Advance(text.mid(i, j - i))});
         }
         i = j;
     }
@@ -55,6 +62,8 @@ void CHyperTextLines::Break(bool wrap, int width) {
         m_width = m_singleWidth;
         return;
     }
+    if (!m_tokenized)
+        Tokenize();
     m_width = 0;
     SLine line;
     bool lineEmpty = true;

@@ -46,8 +46,11 @@ private:
         int Width;
     };
 
+    void Tokenize();
+
     QString m_text;
     const CHyperFont& m_font;
+    bool m_tokenized = false;
     std::vector<SToken> m_tokens;
     std::vector<SLine> m_lines;
     int m_width = 0;

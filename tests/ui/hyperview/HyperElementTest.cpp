@@ -6,10 +6,13 @@
 #include "ui/hyperview/HyperImageStripElement.h"
 #include "ui/hyperview/HyperMaskedBitmapElement.h"
 #include "ui/hyperview/HyperSettings.h"
+#include "ui/hyperview/HyperTextLines.h"
 
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace qv;
 
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void singleLineFitsOnlyWhenForced_data();
     void singleLineFitsOnlyWhenForced();
     void wordsBreakAtBlanksAndLineFeeds();
+    void brokenLinesMatchTheFontMetrics_data();
+    void brokenLinesMatchTheFontMetrics();
     void bannerTakesTheAvailableWidth();
     void linkColorsByState_data();
     void linkColorsByState();
@@ -121,6 +126,80 @@ void HyperElementTest::wordsBreakAtBlanksAndLineFeeds() {
     lines.Break(true, 3);
     QCOMPARE(lines.Width(), std::max(font.Advance(QStringLiteral("alpha")),
                                      font.Advance(QStringLiteral("gamma"))));
+}
+
+void HyperElementTest::brokenLinesMatchTheFontMetrics_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("words") << QStringLiteral("Garden tools and seeds for the spring garden");
+    QTest::newRow("blank runs") << QStringLiteral("a  b\tc \t d");
+    QTest::newRow("line feeds") << QStringLiteral("  indented start\nsecond\r\nthird\rfourth\n\n");
+    QTest::newRow("accents") << QStringLiteral(
+        "\u00dcberschrift f\u00fcr G\u00e4rten \u2013 na\u00efve caf\u00e9");
+    QTest::newRow("ampersands") << QStringLiteral("R&D && more &");
+    QTest::newRow("long word") << QStringLiteral("averyveryverylongwordthatoverflows short");
+    QTest::newRow("kerning") << QStringLiteral("AV Wa To LT Ty AVAVAV");
+    QTest::newRow("trailing blanks") << QStringLiteral("trailing blanks   \n  ");
+    QTest::newRow("empty") << QString();
+}
+
+// Whatever the cache holds, a broken text is what the font metrics themselves give: each
+// line as wide as its words and inner blanks measured one by one, lines filled greedily,
+// no word lost; and a single line as wide as the whole text.
+void HyperElementTest::brokenLinesMatchTheFontMetrics() {
+    QFETCH(QString, text);
+    CHyperSettings look;
+    const CHyperFont& font = look.CurrentFont();
+    const QFontMetrics metrics(font.Font());
+    // Warm the cache from another string holding the same words, so lookups come from views.
+    CHyperTextLines warm(QStringLiteral("x ") + text + QStringLiteral(" y"), font);
+    warm.Break(true, 50);
+    const auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto measured = [&](const QString& run) {
+        int width = 0;
+        for (qsizetype i = 0; i < run.size();) {
+            qsizetype j = i + 1;
+            while (j < run.size() && isBlank(run[j]) == isBlank(run[i]))
+                ++j;
+            width += metrics.horizontalAdvance(run.mid(i, j - i));
+            i = j;
+        }
+        return width;
+    };
+    const auto letters = [&](const QString& run) {
+        return std::count_if(run.begin(), run.end(), [&](QChar c) {
+            return !isBlank(c) && c != QLatin1Char('\n') && c != QLatin1Char('\r');
+        });
+    };
+    for (const int width : {1, 40, 100, 150, 1000}) {
+        CHyperTextLines lines(text, font);
+        lines.Break(true, width);
+        qsizetype shown = 0;
+        int widest = 0;
+        const auto& all = lines.Lines();
+        for (std::size_t n = 0; n < all.size(); ++n) {
+            const QString line = text.mid(all[n].Start, all[n].Length);
+            QCOMPARE(all[n].Width, measured(line));
+            widest = std::max(widest, all[n].Width);
+            shown += letters(line);
+            if (line.trimmed().contains(QLatin1Char(' ')))
+                QVERIFY(all[n].Width <= width);
+            if (n + 1 == all.size())
+                continue;
+            const int end = all[n].Start + all[n].Length;
+            const QString gap = text.mid(end, all[n + 1].Start - end);
+            if (all[n].Length == 0 || gap.contains(QLatin1Char('\n')) ||
+                gap.contains(QLatin1Char('\r')))
+                continue;
+            // Within a paragraph the next word would not have fitted on this line.
+            const QString next = text.mid(all[n + 1].Start).section(QLatin1Char(' '), 0, 0);
+            QVERIFY(all[n].Width + measured(gap) + measured(next) > width);
+        }
+        QCOMPARE(shown, letters(text));
+        QCOMPARE(lines.Width(), widest);
+    }
+    CHyperTextLines single(text, font);
+    single.Break(false, 0);
+    QCOMPARE(single.Width(), text.isEmpty() ? 0 : metrics.horizontalAdvance(text));
 }
 
 void HyperElementTest::bannerTakesTheAvailableWidth() {
