@@ -4,9 +4,9 @@
 # not install.
 #
 #   apt-get install firefox-esr
-#   bash tests/interop/firefox_roundtrip.sh build-dir/qvtool
+#   bash tests/interop/firefox_roundtrip.sh build-dir/qvtool [HOTLIST]
 #
-# It builds a collection from links.adr (nested folders, names with < & " and non-ASCII
+# It builds a collection from HOTLIST, by default links.adr (nested folders, names with < & " and non-ASCII
 # letters, addresses with & in the query), exports it as HTML, lets a headless Firefox with
 # a fresh profile import it at start, and compares Firefox's places database with the
 # collection. A second start exports Firefox's bookmarks.html on quitting, which qvtool
@@ -15,15 +15,16 @@
 # the bookmarks export. Prints what differs and exits non-zero if anything does.
 set -euo pipefail
 
-qvtool=$(realpath "${1:?usage: firefox_roundtrip.sh QVTOOL}")
+qvtool=$(realpath "${1:?usage: firefox_roundtrip.sh QVTOOL [HOTLIST]}")
 here=$(cd "$(dirname "$0")" && pwd)
+hotlist=$(realpath "${2:-$here/links.adr}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 profile=$work/profile
 mkdir -p "$profile" "$work/home"
 
 "$qvtool" new "$work/links.qvd"
-"$qvtool" import opera "$here/links.adr" "$work/links.qvd" --into "Meine Links"
+"$qvtool" import opera "$hotlist" "$work/links.qvd" --into "Meine Links"
 "$qvtool" export html "$work/links.qvd" "$work/export.html"
 cp "$work/export.html" "$profile/bookmarks.html"
 
@@ -120,9 +121,9 @@ def from_places():
         WITH RECURSIVE tree(id, path) AS (
             SELECT id, '[]' FROM moz_bookmarks WHERE guid = 'menu________'
             UNION ALL
-            SELECT b.id, json_insert(tree.path, '$[#]', b.title)
+            SELECT b.id, json_insert(tree.path, '$[#]', IFNULL(b.title, ''))
             FROM moz_bookmarks b JOIN tree ON b.parent = tree.id)
-        SELECT tree.path, b.type, p.url FROM tree
+        SELECT tree.path, b.type, IFNULL(p.url, '') FROM tree
         JOIN moz_bookmarks b ON b.id = tree.id LEFT JOIN moz_places p ON p.id = b.fk
         WHERE tree.path <> '[]'""").fetchall()
     folders = sorted(tuple(json.loads(path)) for path, kind, _ in rows if kind == 2)

@@ -46,6 +46,7 @@ void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
         InAnchor = false;
     } else if (name == "A") {
         InAnchor = true;
+        AnchorNamed = false;
         InHeading = false;
         Address.clear();
     }
@@ -60,7 +61,20 @@ void CHtmlBookmarkImporter::OnEndTag(const std::string& name) {
     } else if (name.starts_with('H')) {
         InHeading = false;
     } else if (name == "A") {
+        // Browsers write a bookmark without a title as an anchor without text. It is still a
+        // link, so it comes in named by its address, as the browsers show it, rather than
+        // being lost (and an empty name would make every such link similar to the others).
+        if (InItem && InAnchor && !AnchorNamed && !Address.empty()) {
+            ImportAnchor(Address);
+        }
         InAnchor = false;
+    }
+}
+
+void CHtmlBookmarkImporter::ImportAnchor(const std::string& name) {
+    AnchorNamed = true;
+    if (!Context.ImportLink(Current, name, Address)) {
+        Stop();
     }
 }
 
@@ -80,9 +94,7 @@ void CHtmlBookmarkImporter::OnText(const std::string& text) {
     if (InHeading) {
         Current = Context.FindOrCreateCategory(Level, text, GroupingNormal);
     } else if (InAnchor) {
-        if (!Context.ImportLink(Current, text, Address)) {
-            Stop();
-        }
+        ImportAnchor(text);
     }
 }
 

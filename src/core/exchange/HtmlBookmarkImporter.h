@@ -30,6 +30,7 @@ protected:
 
 private:
     void Begin(const std::string& destination);
+    void ImportAnchor(const std::string& name);
 
     CImportContext& Context;
     CKeyword* Root = nullptr;
@@ -38,6 +39,7 @@ private:
     bool InItem = false;
     bool InHeading = false;
     bool InAnchor = false;
+    bool AnchorNamed = false; // the open anchor's text has made a link
     std::string Address;
 };
 
