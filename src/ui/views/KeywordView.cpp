@@ -152,6 +152,9 @@ int CKeywordView::GetItemSpacing(void* previousData, int previousValue, void* it
     if (previousValue == ValueRecycleBin || value == ValueRecycleBin) {
         return GroupGap;
     }
+    if (Removing.contains(previousData) || Removing.contains(itemData)) {
+        return 0;
+    }
     const auto* previous = static_cast<const CKeyword*>(previousData);
     const auto* keyword = static_cast<const CKeyword*>(itemData);
     if (previousValue == value && GroupedValue(value, keyword) && previous != nullptr &&
@@ -159,6 +162,37 @@ int CKeywordView::GetItemSpacing(void* previousData, int previousValue, void* it
         return GroupGap;
     }
     return 0;
+}
+
+void CKeywordView::RemoveKeywordItems(const std::vector<const CKeyword*>& removed) {
+    Removing.insert(removed.begin(), removed.end());
+    Removing.erase(nullptr);
+    // Every record below a doomed item may be gone as well (a branch sent to the Recycle Bin
+    // is destroyed as a whole), so the whole branch counts as removing.
+    std::vector<CHyperTreeItem*> doomed;
+    const auto markBranch = [&](const auto& self, const CHyperTreeItemList& list) -> void {
+        for (const auto& item : list) {
+            if (item->Data != nullptr) {
+                Removing.insert(item->Data);
+            }
+            self(self, item->Children);
+        }
+    };
+    const auto collect = [&](const auto& self, const CHyperTreeItemList& list) -> void {
+        for (const auto& item : list) {
+            if (item->Data != nullptr && Removing.contains(item->Data)) {
+                doomed.push_back(item.get());
+                markBranch(markBranch, item->Children);
+            } else {
+                self(self, item->Children);
+            }
+        }
+    };
+    collect(collect, Items());
+    for (CHyperTreeItem* item : doomed) {
+        DeleteItem(item);
+    }
+    Removing.clear();
 }
 
 // ---- building ----

@@ -6,6 +6,7 @@
 #include "ui/shell/CommandTarget.h"
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace qv {
@@ -42,6 +43,11 @@ public:
     void LocateKeyword();
     // A click on an item's link, for the keyboard and for tests.
     void ClickItem(CHyperTreeItem* item);
+    // Takes out the items of categories an operation removed from the collection, each with
+    // its branch. The document does not tell the panes when it destroys records; whoever asked
+    // for the removal calls this at once. The records may be destroyed already: their
+    // addresses only find the items, nothing is read through them.
+    void RemoveKeywordItems(const std::vector<const CKeyword*>& removed);
 
     [[nodiscard]] CHyperTreeItem* RootItem() const { return Root; }
     [[nodiscard]] CHyperTreeItem* RecycleBinItem() const { return RecycleBin; }
@@ -123,6 +129,9 @@ private:
     unsigned char LinkAnswerForAll = 0;
     unsigned char BelongsAnswerForAll = 0;
     unsigned char Cancelled = 0;
+    // While RemoveKeywordItems runs: the records of the items being taken out, which the
+    // toolkit's walks must not make the sibling spacing read.
+    std::unordered_set<const void*> Removing;
 };
 
 } // namespace qv

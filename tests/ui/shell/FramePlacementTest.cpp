@@ -10,31 +10,41 @@ class FramePlacementTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // The stored values are plain numbers, not a QRect: garbage in the profile need not make a
+    // rectangle whose edges fit an int.
     void load_data() {
-        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
         QTest::addColumn<int>("maximized");
         QTest::addColumn<QRect>("expected");
-        const QRect inside(100, 50, 800, 600);
-        QTest::newRow("inside the desktop") << inside << 0 << inside;
+        QTest::newRow("inside the desktop")
+            << 100 << 50 << 800 << 600 << 0 << QRect(100, 50, 800, 600);
         QTest::newRow("exactly the desktop")
-            << QRect(0, 0, 1280, 900) << 0 << QRect(0, 0, 1280, 900);
-        QTest::newRow("a monitor was removed") << QRect(1500, 50, 800, 600) << 0 << QRect();
-        QTest::newRow("one pixel too wide") << QRect(1, 0, 1280, 900) << 0 << QRect();
-        QTest::newRow("above the desktop") << QRect(10, -5, 800, 600) << 1 << QRect();
-        QTest::newRow("never stored") << QRect(0, 0, 0, 0) << 1 << QRect();
-        QTest::newRow("overflowing garbage") << QRect(2147483000, 0, 2000, 10) << 0 << QRect();
+            << 0 << 0 << 1280 << 900 << 0 << QRect(0, 0, 1280, 900);
+        QTest::newRow("a monitor was removed") << 1500 << 50 << 800 << 600 << 0 << QRect();
+        QTest::newRow("one pixel too wide") << 1 << 0 << 1280 << 900 << 0 << QRect();
+        QTest::newRow("above the desktop") << 10 << -5 << 800 << 600 << 1 << QRect();
+        QTest::newRow("never stored") << 0 << 0 << 0 << 0 << 1 << QRect();
+        QTest::newRow("overflowing garbage") << 2147483000 << 0 << 2000 << 10 << 0 << QRect();
+        QTest::newRow("overflowing height") << 0 << 2147483000 << 10 << 2000 << 0 << QRect();
+        QTest::newRow("negative size") << 10 << 10 << -5 << 600 << 0 << QRect();
     }
 
     void load() {
-        QFETCH(QRect, stored);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        QFETCH(int, width);
+        QFETCH(int, height);
         QFETCH(int, maximized);
         QFETCH(QRect, expected);
         CMemoryProfile profile;
         profile.SetInt("Settings", "Frame Maximized", maximized);
-        profile.SetInt("Settings", "Frame Left", stored.x());
-        profile.SetInt("Settings", "Frame Top", stored.y());
-        profile.SetInt("Settings", "Frame Width", stored.width());
-        profile.SetInt("Settings", "Frame Height", stored.height());
+        profile.SetInt("Settings", "Frame Left", left);
+        profile.SetInt("Settings", "Frame Top", top);
+        profile.SetInt("Settings", "Frame Width", width);
+        profile.SetInt("Settings", "Frame Height", height);
         const CFramePlacement placement = CFramePlacement::Load(profile, QRect(0, 0, 1280, 900));
         QCOMPARE(placement.Normal, expected);
         QCOMPARE(placement.Maximized, maximized != 0);

@@ -167,19 +167,40 @@ private Q_SLOTS:
         QCOMPARE(window.HyperlinkView().ShownLinks().GetHead()->Name, std::string("rake"));
     }
 
-    void deletedCategoryFallsBackToTheRoot() {
+    void removedCategoryLeavesTheTree_data() {
+        QTest::addColumn<bool>("toRecycleBin");
+        QTest::newRow("destroyed") << false;
+        QTest::newRow("sent to the Recycle Bin with its branch") << true;
+    }
+
+    // The document destroys records without telling the panes; the operation that asked for it
+    // takes the items out, before anything walks the tree and reads the records again.
+    void removedCategoryLeavesTheTree() {
+        QFETCH(bool, toRecycleBin);
         CWindowFixture fixture;
-        CKeyword* garden = fixture.Keyword("Garden");
+        CKeyword* garden = fixture.Keyword("Garden", nullptr, GroupingTop);
+        CKeyword* tools = fixture.Keyword("Tools", garden);
+        fixture.Keyword("Spades", tools);
         CKeyword* old = fixture.Keyword("Old");
+        fixture.Keyword("Zed", nullptr, GroupingBottom);
         CMainFrame& window = fixture.Window();
         CKeywordView& view = window.KeywordView();
         view.ClickItem(Child(view.RootItem()->Children, "Old"));
         view.ClickItem(Child(view.RootItem()->Children, "Garden"));
-        fixture.Doc.DeleteKeyword(garden, false);
+        view.ClickItem(Child(Child(view.RootItem()->Children, "Garden")->Children, "Tools"));
+        if (toRecycleBin) {
+            (void)fixture.Doc.TransferKeywordToRecycleBin(garden, false);
+        } else {
+            fixture.Doc.DeleteKeyword(garden, false);
+        }
+        view.RemoveKeywordItems({garden});
+        const CHyperTreeItemList& top = view.RootItem()->Children;
+        QVERIFY(Child(top, "Garden") == nullptr);
+        QCOMPARE(GapBetween(view, Child(top, "Old"), Child(top, "Zed")), 6);
         // Garden is gone from the history; what is left shows.
         fixture.Doc.SelectKeyword(nullptr, old, false, false, false);
         QCOMPARE(view.FocusItem()->Data, static_cast<void*>(old));
-        (void)window;
+        QCOMPARE(window.HyperlinkView().HeaderText(), QStringLiteral("Old"));
     }
 
     void locateBothWays() {
