@@ -13,6 +13,8 @@
 #include <QMenu>
 #include <QtTest>
 
+#include <memory>
+
 using namespace qv;
 
 namespace {
@@ -225,7 +227,9 @@ void HyperDragTest::dropSequenceByFamily() {
     QFETCH(int, order);
     QFETCH(QStringList, expected);
     auto* source = new CSourceView(m_log, EDropOrder(order));
-    m_window->layout()->replaceWidget(m_source, source);
+    // The layout hands back the item that held the old view; it is ours to delete.
+    const std::unique_ptr<QLayoutItem> replaced(
+        m_window->layout()->replaceWidget(m_source, source));
     delete m_source;
     m_source = source;
     m_source->show();

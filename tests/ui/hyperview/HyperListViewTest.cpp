@@ -67,9 +67,12 @@ public:
 
 protected:
     bool CompareItems(void* oldData, void* newData) override {
+        // Rows without a name (no data) are never sorted.
+        if (!SortByName || oldData == nullptr || newData == nullptr)
+            return false;
         const QString& before = *static_cast<QString*>(newData);
         const QString& after = *static_cast<QString*>(oldData);
-        return SortByName && (SortBeforeEqual ? before <= after : before < after);
+        return SortBeforeEqual ? before <= after : before < after;
     }
     void OnSelChanged() override { Log << QStringLiteral("sel[%1]").arg(Selected()); }
     void OnLinkClicked(int id, const QString& target, void*, CHyperListItem* item) override {
