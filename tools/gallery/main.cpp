@@ -8,13 +8,16 @@
 #include "ui/hyperview/HyperDibElement.h"
 #include "ui/hyperview/HyperEditElement.h"
 #include "ui/hyperview/HyperListControl.h"
+#include "ui/hyperview/HyperListView.h"
 #include "ui/hyperview/HyperMaskedBitmapElement.h"
 #include "ui/hyperview/HyperTextControl.h"
 #include "ui/hyperview/HyperTextView.h"
+#include "ui/hyperview/HyperTreeView.h"
 #include "ui/hyperview/ProgramImages.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollArea>
@@ -157,6 +160,153 @@ public:
     }
 };
 
+// The category tree as the main window shows it: categories with their sub-categories, the
+// Recycle Bin below them, one category selected (with the focus frame), one cut, one hot.
+class CGalleryTreeView : public CHyperTreeView {
+public:
+    static constexpr ColorRef kPane = 0x6E3A14;
+    CGalleryTreeView() {
+        SetBackgroundColor(kPane);
+        SetItemSpacing(1);
+        SetTopMargin(14);
+        SetLeftMargin(5);
+    }
+
+    void Fill() {
+        DeleteAllItems();
+        CHyperTreeItem* root = Add(nullptr, QStringLiteral("CATEGORIES"), true);
+        CHyperTreeItem* garden = Add(root, QStringLiteral("Garden"), false);
+        Add(garden, QStringLiteral("Tools"), false);
+        CHyperTreeItem* seeds = Add(garden, QStringLiteral("Seeds & Bulbs"), false);
+        CHyperTreeItem* kitchen = Add(root, QStringLiteral("Kitchen"), false);
+        CHyperTreeItem* recipes = Add(kitchen, QStringLiteral("Recipes"), false);
+        Add(kitchen, QStringLiteral("Knives"), false);
+        CHyperTreeItem* travel = Add(root, QStringLiteral("Travel"), false);
+        Add(travel, QStringLiteral("Maps and timetables for the long weekend"), false);
+        Add(root, QStringLiteral("Music"), false);
+        Add(nullptr, QStringLiteral("Recycle Bin"), true);
+        UpdateView();
+        SetCutItem(seeds);
+        SelectItem(recipes);
+        setFocus();
+        // One category hot, as if the mouse rested on it.
+        const CHyperRect rect = GetItemRect(travel->Elements.back().get());
+        TrackHotElement(QPoint(rect.Left + 3, rect.Top + 3));
+    }
+
+private:
+    CHyperTreeItem* Add(CHyperTreeItem* parent, const QString& name, bool bold) {
+        CHyperTreeItem* item = parent != nullptr ? AddChildItem(parent, nullptr, name, Value++)
+                                                 : AddItem(nullptr, name, Value++);
+        SetFont(8, CHyperSettings::kDefaultFace, bold ? kFontBold : 0);
+        SetTextColor(0xFFFFFF);
+        SetBkColor(kPane);
+        SetSelBkColor(kPane);
+        SetHoverColor(0x88E8FF);
+        SetSelTextColor(0x20DEFF);
+        SetCutColor(0x808080);
+        if (name != QStringLiteral("CATEGORIES")) {
+            MoveBy(0, 3);
+            const bool bin = name == QStringLiteral("Recycle Bin");
+            AddImageStrip(
+                bin ? 201 : 199, ProgramStripCellCount(bin ? 201 : 199),
+                bin ? SHyperStripCells{0, 0, 0, 1, 1, 1} : SHyperStripCells{0, 1, 0, 0, 2, 0}, 0);
+            MoveBy(0, -3);
+            SetIndent(7);
+        }
+        AddLink(name, 0, QString(), nullptr, kFlagFocus);
+        return item;
+    }
+    int Value = 0;
+};
+
+// Rows as the link pane shows them: icon, bold name as a link, rating, a comment and the
+// address that wrap, the dates; one row selected (focus frame), one cut, one hot.
+class CGalleryListView : public CHyperListView {
+public:
+    CGalleryListView() {
+        SetBackgroundColor(0xFFFFFF);
+        SetItemSpacing(8);
+        SetLeftMargin(10);
+        SetRightMargin(15);
+        SetTopMargin(11);
+        EnableSelection(true);
+    }
+
+    void Fill() {
+        DeleteAllItems();
+        SetLayoutWidth(ClientSize().width());
+        struct SRow {
+            const char* Name;
+            int Rating;
+            const char* Comment;
+            const char* Address;
+        };
+        const SRow rows[] = {
+            {"Garden & Tools", 180,
+             "Spades, forks and hoes, with a guide to keeping blades sharp "
+             "through the winter.",
+             "https://garden-tools.example.org/catalogue/hand-tools"},
+            {"Seed exchange", 236, "Swap seeds with growers nearby.", "https://seeds.example.net/"},
+            {"Weather for the week", 187, "",
+             "https://weather.example.com/forecast?place=home&days=7"},
+            {"Composting made simple", 0, "Everything about heaps, bins and worms.",
+             "https://compost.example.org/start"},
+        };
+        std::vector<CHyperListItem*> items;
+        for (const SRow& row : rows) {
+            items.push_back(AddItem(nullptr));
+            SetFont(8, CHyperSettings::kDefaultFace, 0);
+            SetCutColor(0xC0C0C0);
+            SetBkColor(0xFFFFFF);
+            MoveBy(0, 4);
+            AddImageStrip(189, 3, SHyperStripCells{0, 1, 0, 2, 2, 2}, 0);
+            MoveBy(0, -4);
+            SetIndent(11);
+            SetBold(true);
+            SetUnderlineHover(true);
+            SetTextColor(0);
+            SetHoverColor(0);
+            SetSelTextColor(0x14A0C8);
+            AddLink(QString::fromUtf8(row.Name), 0, QString::fromUtf8(row.Address), nullptr,
+                    kFlagWrap | kFlagFocus);
+            MoveBy(4, -1);
+            if (row.Rating != 0)
+                AddImageStrip(row.Rating, 2, SHyperStripCells{0, 0, 0, 1, 1, 1}, 0);
+            else
+                AddImageStrip(188, 2, SHyperStripCells{0, 0, 0, 1, 1, 1}, kFlagPlaceholder);
+            MoveBy(0, 1);
+            NewLine();
+            MoveBy(0, 1);
+            SetBold(false);
+            SetUnderlineHover(false);
+            if (*row.Comment != '\0') {
+                AddText(QString::fromUtf8(row.Comment), kFlagWrap);
+                NewLine();
+            }
+            AddText(QString::fromUtf8(row.Address), kFlagWrap);
+            NewLine();
+            SetTextColor(0x808080);
+            AddText(QStringLiteral("Created: 12/03/2024   Modified: 01/04/2024   Called: 7 times"),
+                    kFlagWrap);
+        }
+        UpdateView();
+        SelectOnly(items[1]);
+        MarkSelectedAsCut();
+        SelectOnly(items[0]);
+        setFocus();
+        const CHyperRect hot = GetItemRect(items[2]->Elements[1].get());
+        TrackHotElement(QPoint(hot.Left + 3, hot.Top + 3));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        CHyperListView::resizeEvent(event);
+        SetLayoutWidth(ClientSize().width());
+        Reflow();
+    }
+};
+
 QWidget* TextControls() {
     auto* page = new QWidget;
     page->resize(640, 300);
@@ -289,6 +439,10 @@ int main(int argc, char** argv) {
     CGalleryTextView text;
     text.resize(520, 420);
     QWidget* controls = TextControls();
+    CGalleryTreeView tree;
+    tree.resize(260, 360);
+    CGalleryListView list;
+    list.resize(520, 460);
 
     if (at >= 0 && at + 1 < args.size()) {
         const QString dir = args.at(at + 1);
@@ -306,6 +460,20 @@ int main(int argc, char** argv) {
         app.processEvents();
         ok = Save(text.grab().toImage(), dir, "textview-narrow.png") && ok;
         ok = Save(controls->grab().toImage(), dir, "controls.png") && ok;
+        // The focus frame shows only in the view that has the keyboard focus: one shot each.
+        tree.show();
+        tree.activateWindow();
+        tree.Fill();
+        app.processEvents();
+        ok = Save(tree.grab().toImage(), dir, "tree.png") && ok;
+        list.show();
+        list.activateWindow();
+        list.Fill();
+        app.processEvents();
+        ok = Save(list.grab().toImage(), dir, "list.png") && ok;
+        list.resize(300, 520);
+        app.processEvents();
+        ok = Save(list.grab().toImage(), dir, "list-narrow.png") && ok;
         ok = Save(Pictures(), dir, "pictures.png") && ok;
         delete controls;
         return ok ? 0 : 1;
@@ -322,9 +490,21 @@ int main(int argc, char** argv) {
     addImage(ElementStates(), QStringLiteral("Elements"));
     tabs.addTab(&text, QStringLiteral("Text view"));
     tabs.addTab(controls, QStringLiteral("Controls"));
+    auto* treeAndList = new QWidget;
+    auto* layout = new QHBoxLayout(treeAndList);
+    layout->addWidget(&tree, 1);
+    layout->addWidget(&list, 2);
+    tabs.addTab(treeAndList, QStringLiteral("Tree and list"));
     addImage(Pictures(), QStringLiteral("Pictures"));
     tabs.resize(900, 600);
     tabs.show();
     text.Fill();
-    return app.exec();
+    tree.Fill();
+    list.Fill();
+    const int result = app.exec();
+    // The tab widget would delete its pages; these views live on the stack.
+    for (QWidget* page :
+         {static_cast<QWidget*>(&text), static_cast<QWidget*>(&tree), static_cast<QWidget*>(&list)})
+        page->setParent(nullptr);
+    return result;
 }
