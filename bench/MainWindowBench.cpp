@@ -4,8 +4,10 @@
 #ifdef QV_BENCH_WINDOW
 
 #include "core/collection/Collection.h"
+#include "core/collection/DisplaySettings.h"
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
+#include "core/document/RecordOrder.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/Shell.h"
@@ -170,6 +172,30 @@ void BM_SearchShowsResults(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(window.Frame->HyperlinkView().Items().size());
 }
 BENCHMARK(BM_SearchShowsResults)->Unit(benchmark::kMillisecond);
+
+// A letter before any name is chosen: every one of the 100 000 links that has a category, in
+// the chosen sort order (0 by name, 1 by rating).
+void BM_LetterListsEveryLink(benchmark::State& state) {
+    CWindow& window = Window();
+    CQuorvantileDoc& document = window.Document;
+    const auto apply = [&](int sortOrder) {
+        CDisplaySettings display = document.DisplaySettings();
+        display.SortOrder = sortOrder;
+        document.ApplySettings(display, document.RecycleBinLifespan(),
+                               document.Collection().StartWithFixedSelection, false);
+    };
+    apply(static_cast<int>(state.range(0)));
+    bool flip = false;
+    for (auto _ : state) {
+        window.Document.SetMode(nullptr, false, flip ? 'C' : 'S', false);
+        window.Frame->HyperlinkView().viewport()->repaint();
+        flip = !flip;
+    }
+    state.counters["rows"] = static_cast<double>(window.Frame->HyperlinkView().Items().size());
+    apply(SortByName);
+    document.SetMode(nullptr, true, ' ', false);
+}
+BENCHMARK(BM_LetterListsEveryLink)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "core/collection/Keyword.h"
 #include "core/collection/LetterTable.h"
 #include "core/collection/StringTable.h"
+#include "core/collection/TextCompare.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/document/RecordOrder.h"
 #include "core/platform/Prompts.h"
@@ -21,6 +22,7 @@
 #include <QMouseEvent>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <ctime>
 #include <unordered_map>
 
@@ -81,6 +83,25 @@ std::string FormatDate(Time time) {
     return std::string(buffer, length);
 }
 
+// The key of a sort order other than by name, highest first; the same for every link when
+// sorting by name (or by an order the program does not know), as HyperlinkBefore has it.
+long long SortKey(const CHyperlink& link, int sortOrder) {
+    switch (sortOrder) {
+    case SortByRating:
+        return link.Rating;
+    case SortByCreationDate:
+        return link.CreationDate;
+    case SortByModificationDate:
+        return link.ModificationDate;
+    case SortByLastCalledDate:
+        return link.LastCalledDate;
+    case SortByNumberOfCalls:
+        return link.NumberOfCalls;
+    default:
+        return 0;
+    }
+}
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -125,13 +146,14 @@ void CHyperlinkView::Show() {
     SetLayoutWidth(viewport()->width());
     const CSelection& selection = Document.CurrentSelection();
 
+    std::vector<CHyperlink*> rows;
     if (selection.Hierarchical && !selection.RecycleBin) {
         CKeyword* keyword = Document.GetSingleSelectedKeyword();
         if (keyword != nullptr) {
             AddHeader(Q(keyword->Name));
             for (CHyperlink* link : Document.Hyperlinks()) {
                 if (link->Keyword == keyword) {
-                    AddRow(*link);
+                    rows.push_back(link);
                 }
             }
         }
@@ -140,20 +162,18 @@ void CHyperlinkView::Show() {
         AddHeader(keyword != nullptr ? Q(keyword->Name) : UiText(ids::RecycleBin));
         for (CHyperlink* link : Document.DeletedHyperlinks()) {
             if (link->Keyword == keyword) {
-                AddRow(*link);
+                rows.push_back(link);
             }
         }
     } else if (selection.Search && selection.Names.empty()) {
         AddHeader(UiText(ids::SearchResults));
         const CSearchRules rules(selection.SearchText, Document.SearchSettings());
-        bool found = false;
         for (CHyperlink* link : Document.Hyperlinks()) {
             if (rules.HyperlinkMatches(*link)) {
-                AddRow(*link);
-                found = true;
+                rows.push_back(link);
             }
         }
-        if (!found && !rules.AnyNameMatches(Document)) {
+        if (rows.empty() && !rules.AnyNameMatches(Document)) {
             AddItem(nullptr);
             SetFont(8, CHyperSettings::kDefaultFace, 0);
             SetTextColor(Black);
@@ -180,10 +200,11 @@ void CHyperlinkView::Show() {
                 entry->second = CQuorvantileDoc::MatchesNamePath(*keyword, names);
             }
             if (entry->second) {
-                AddRow(*link);
+                rows.push_back(link);
             }
         }
     }
+    AddRows(rows);
     UpdateView();
 }
 
@@ -201,6 +222,30 @@ void CHyperlinkView::AddHeader(const QString& text) {
 void CHyperlinkView::AddRow(CHyperlink& link) {
     AddItem(&link);
     FillRow(link);
+}
+
+void CHyperlinkView::AddRows(const std::vector<CHyperlink*>& links) {
+    // The order of HyperlinkBefore: the sort key highest first, then the names by collation;
+    // the stable sort keeps equal links in list order, as sorted insertion does.
+    struct SKeyed {
+        CHyperlink* Link;
+        long long Key;
+        std::wstring Name;
+    };
+    const int order = Document.DisplaySettings().SortOrder;
+    std::vector<SKeyed> keyed;
+    keyed.reserve(links.size());
+    for (CHyperlink* link : links) {
+        keyed.push_back(SKeyed{link, SortKey(*link, order), CollationKey(link->Name)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const SKeyed& a, const SKeyed& b) {
+        return a.Key != b.Key ? a.Key > b.Key : a.Name < b.Name;
+    });
+    Presorted = true;
+    for (const SKeyed& entry : keyed) {
+        AddRow(*entry.Link);
+    }
+    Presorted = false;
 }
 
 void CHyperlinkView::FillRow(CHyperlink& link) {
@@ -339,7 +384,7 @@ void CHyperlinkView::AddCategoriesLine(CHyperlink& link) {
 }
 
 bool CHyperlinkView::CompareItems(void* oldData, void* newData) {
-    if (oldData == nullptr || newData == nullptr) {
+    if (Presorted || oldData == nullptr || newData == nullptr) {
         return false;
     }
     return HyperlinkBefore(*static_cast<CHyperlink*>(newData), *static_cast<CHyperlink*>(oldData),

@@ -7,6 +7,8 @@
 
 #include <QBasicTimer>
 
+#include <vector>
+
 namespace qv {
 
 class CKeyword;
@@ -86,6 +88,9 @@ private:
     void Show();
     void AddHeader(const QString& text);
     void AddRow(CHyperlink& link);
+    // Rows for many links at once, in the sort order: sorted up front on keys made once per
+    // link, then appended, instead of a collation per comparison of a sorted insertion.
+    void AddRows(const std::vector<CHyperlink*>& links);
     void FillRow(CHyperlink& link);
     void AddDatesLine(const CHyperlink& link);
     void AddCategoriesLine(CHyperlink& link);
@@ -106,6 +111,7 @@ private:
     QString HeaderTitle;
     bool NoEntries = false;
     bool Restoring = false; // selection changes are reported once at the end
+    bool Presorted = false; // AddRows appends: the rows come in their order already
 };
 
 } // namespace qv

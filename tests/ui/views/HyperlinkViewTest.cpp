@@ -2,6 +2,7 @@
 
 #include "core/collection/DisplaySettings.h"
 #include "core/collection/StringTable.h"
+#include "core/document/RecordOrder.h"
 #include "ui/hyperview/HyperBitmap.h"
 #include "ui/hyperview/HyperImageStripElement.h"
 #include "ui/hyperview/HyperTextElement.h"
@@ -14,7 +15,10 @@
 #include <QDesktopServices>
 #include <QtTest>
 
+#include <algorithm>
 #include <clocale>
+#include <random>
+#include <vector>
 
 using namespace qv;
 using qv::test::CWindowFixture;
@@ -166,6 +170,39 @@ private Q_SLOTS:
         fixture.Doc.ApplySettings(display, 30, false, false);
         Show(fixture, garden);
         QCOMPARE(Names(fixture.Window().HyperlinkView().ShownLinks()), names);
+    }
+
+    // Rows sorted up front must come in the order sorted insertion by the plain rule gives,
+    // ties in list order, for every sort order.
+    void presortedRowsMatchSortedInsertion() {
+        CWindowFixture fixture;
+        CKeyword* garden = fixture.Keyword("Garden");
+        const char* names[] = {"a-c", "a c", "ab", "Ab", "\xc3\x89mile", "emile", "zeta", "b'x"};
+        std::mt19937 random(6);
+        for (int i = 0; i < 300; ++i) {
+            CHyperlink* link =
+                fixture.Link(names[random() % 8], garden, static_cast<int>(random() % 11) - 5);
+            link->CreationDate = static_cast<Time>(random() % 4);
+            link->ModificationDate = static_cast<Time>(random() % 4) * 1000;
+            link->LastCalledDate = static_cast<Time>(random() % 3);
+            link->NumberOfCalls = static_cast<int>(random() % 3);
+        }
+        for (int order = 0; order <= 5; ++order) {
+            std::vector<CHyperlink*> expected;
+            for (CHyperlink* link : fixture.Doc.Hyperlinks()) {
+                const auto at =
+                    std::find_if(expected.begin(), expected.end(), [&](CHyperlink* existing) {
+                        return HyperlinkBefore(*link, *existing, order);
+                    });
+                expected.insert(at, link);
+            }
+            CDisplaySettings display;
+            display.SortOrder = order;
+            fixture.Doc.ApplySettings(display, 30, false, false);
+            Show(fixture, garden);
+            const CHyperlinkList shown = fixture.Window().HyperlinkView().ShownLinks();
+            QCOMPARE(std::vector<CHyperlink*>(shown.begin(), shown.end()), expected);
+        }
     }
 
     void openingCountsResortsAndSaves() {
