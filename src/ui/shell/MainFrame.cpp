@@ -16,6 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -35,6 +37,8 @@ constexpr int ToolbarImagesNormal = 147;
 constexpr int ToolbarImagesDisabled = 149;
 constexpr int ToolbarImageWidth = 56;
 constexpr int ToolbarImageHeight = 24;
+constexpr int ToolbarButtonMargin = 6;
+constexpr int ToolbarLabelPoints = 8;
 constexpr int FrameIconId = 128;
 constexpr int IdleTextId = 57345;
 constexpr int TabBandHeight = 32;
@@ -81,6 +85,23 @@ CMainFrame::CMainFrame(CQuorvantileDoc& document, CProfile& profile, CShell& she
 CMainFrame::~CMainFrame() {
     Document.RemoveView(*this);
     // The panes unregister themselves as the splitter destroys them.
+}
+
+std::vector<int> CMainFrame::ToolbarButtonWidths(const std::vector<int>& naturalWidths,
+                                                 int desktopWidth) {
+    // A button is never narrower than its image with a small margin.
+    std::vector<int> widths;
+    widths.reserve(naturalWidths.size());
+    for (const int natural : naturalWidths) {
+        widths.push_back(std::max(ToolbarImageWidth + ToolbarButtonMargin, natural));
+    }
+    // On a wide desktop every button takes the width of the widest, which looks calm; on a
+    // narrow one each keeps its own, so that all of them fit.
+    if (desktopWidth >= 1024 && !widths.empty()) {
+        const int widest = *std::max_element(widths.begin(), widths.end());
+        std::fill(widths.begin(), widths.end(), widest);
+    }
+    return widths;
 }
 
 QRect CMainFrame::DefaultRect(const QRect& desktop) {
@@ -158,16 +179,23 @@ void CMainFrame::CreateToolBar() {
             buttons.push_back(button);
         }
     }
-    // On a wide desktop every button takes the width of the widest label, which looks calm;
-    // on a narrow one each is as wide as its own label, so that all of them fit.
-    if (DesktopRect().width() >= 1024) {
-        int widest = 0;
-        for (const QToolButton* button : buttons) {
-            widest = std::max(widest, button->sizeHint().width());
-        }
-        for (QToolButton* button : buttons) {
-            button->setFixedWidth(widest);
-        }
+    // Tight padding, and labels in the 8-point size the panes use: with the desktop's larger
+    // default the widest label ("New Category") would push the row past 1024 pixels.
+    Tools->setStyleSheet(
+        QStringLiteral("QToolButton { padding: 1px 2px; margin: 0px; font-size: %1pt; }")
+            .arg(ToolbarLabelPoints));
+    Tools->layout()->setSpacing(0);
+    Tools->layout()->setContentsMargins(1, 1, 1, 1);
+    std::vector<int> natural;
+    natural.reserve(buttons.size());
+    for (QToolButton* button : buttons) {
+        button->ensurePolished();
+        natural.push_back(QFontMetrics(button->font()).horizontalAdvance(button->text()) +
+                          ToolbarButtonMargin);
+    }
+    const std::vector<int> widths = ToolbarButtonWidths(natural, DesktopRect().width());
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        buttons[i]->setFixedWidth(widths[i]);
     }
     // The menu's Toolbar item follows the bar however it was hidden.
     connect(Tools, &QToolBar::visibilityChanged, this, [this] { UpdateTimer.start(); });

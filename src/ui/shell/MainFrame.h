@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QToolBar;
@@ -73,6 +74,10 @@ public:
     void UpdateCommandUI();
     // Where the window opens when the profile has no usable rectangle.
     [[nodiscard]] static QRect DefaultRect(const QRect& desktop);
+    // The toolbar buttons' widths, from the widths they would take by themselves (image and
+    // label), on a desktop this wide.
+    [[nodiscard]] static std::vector<int> ToolbarButtonWidths(const std::vector<int>& naturalWidths,
+                                                              int desktopWidth);
 
     // ---- CPaneHost ----
     void SetActivePane(QWidget* pane) override;

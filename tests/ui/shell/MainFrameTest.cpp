@@ -128,6 +128,19 @@ private Q_SLOTS:
         QCOMPARE(frame.menuBar()->actions().size(), 6);
     }
 
+    void toolbarButtonWidths() {
+        // Wide desktop: one width for all; narrow: each its own, never below the image.
+        QCOMPARE(CMainFrame::ToolbarButtonWidths({40, 80, 70}, 1280),
+                 (std::vector<int>{80, 80, 80}));
+        QCOMPARE(CMainFrame::ToolbarButtonWidths({40, 80, 70}, 800),
+                 (std::vector<int>{62, 80, 70}));
+        // The 15 buttons fit a window 1024 pixels wide.
+        CWindowFixture fixture;
+        CMainFrame& frame = fixture.Window();
+        QVERIFY2(frame.ToolBar()->sizeHint().width() <= 1024,
+                 qPrintable(QString::number(frame.ToolBar()->sizeHint().width())));
+    }
+
     void commandsFollowTheirRules() {
         CWindowFixture fixture;
         CKeyword* garden = fixture.Keyword("Garden");
