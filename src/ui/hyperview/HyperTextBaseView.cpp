@@ -74,8 +74,9 @@ void CHyperTextBaseView::Reflow() {
 void CHyperTextBaseView::UpdateScrollSizes() {
     if (m_elements.empty()) {
         const QSize line(12, 12);
-        SetScrollSizes(QSize(1, std::max({m_topMargin, m_bottomMargin, 1})), ClientSize() - line,
-                       line);
+        // Nothing to scroll to: the bottom margin only pads content, so an empty view is as
+        // high as its top margin.
+        SetScrollSizes(QSize(1, std::max(m_topMargin, 1)), ClientSize() - line, line);
         return;
     }
     int right = 0;

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void elementsWrapToTheLayoutWidth();
     void reflowToNarrowerWidthGrowsTheScrollHeight();
     void emptyViewIsOneByTopMargin();
+    void emptyViewHeightIsTheTopMarginWhateverTheBottomMargin_data();
+    void emptyViewHeightIsTheTopMarginWhateverTheBottomMargin();
     void clickNeedsPressAndReleaseOnTheSameLink();
     void hotLinkFollowsTheMouseAndLeavesWithTimer10();
     void arrowKeysLeftAndRightDoNotScroll();
@@ -131,6 +133,26 @@ void HyperTextViewTest::emptyViewIsOneByTopMargin() {
     QCOMPARE(view.ScrollPosition(), QPoint(0, 0));
     QCOMPARE(view.TotalSize(), QSize(1, view.TopMargin()));
     QCOMPARE(view.AddText(QStringLiteral("x"), 0).GetRect().Left, view.LeftMargin());
+}
+
+void HyperTextViewTest::emptyViewHeightIsTheTopMarginWhateverTheBottomMargin_data() {
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("bottom");
+    QTest::addColumn<int>("height");
+    QTest::newRow("bottom larger") << 4 << 30 << 4;
+    QTest::newRow("top larger") << 25 << 3 << 25;
+    QTest::newRow("no top margin") << 0 << 12 << 1;
+}
+
+void HyperTextViewTest::emptyViewHeightIsTheTopMarginWhateverTheBottomMargin() {
+    QFETCH(int, top);
+    QFETCH(int, bottom);
+    QFETCH(int, height);
+    CHyperTextView& view = *m_view;
+    view.SetTopMargin(top);
+    view.SetBottomMargin(bottom);
+    view.UpdateView();
+    QCOMPARE(view.TotalSize(), QSize(1, height));
 }
 
 void HyperTextViewTest::clickNeedsPressAndReleaseOnTheSameLink() {
