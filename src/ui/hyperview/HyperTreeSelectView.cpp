@@ -3,6 +3,7 @@
 #include "ui/hyperview/HyperLinkElement.h"
 
 #include <QCursor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -16,6 +17,20 @@ bool Owns(const CHyperTreeItem& item, const CHyperElement* element) {
     return element != nullptr &&
            std::any_of(item.Elements.begin(), item.Elements.end(),
                        [&](const auto& entry) { return entry.get() == element; });
+}
+
+// The 8 x 8 tile of rows 0xAA and 0x55, leftmost pixel first: the frame's corner pixel takes
+// the set colour, so the dots sit the same way on every item whatever its position.
+QImage CheckerboardTile(ColorRef set, ColorRef clear) {
+    QImage tile(8, 8, QImage::Format_RGB32);
+    const QRgb on = ToQColor(set).rgb();
+    const QRgb off = ToQColor(clear).rgb();
+    for (int y = 0; y < 8; ++y) {
+        const unsigned row = (y % 2 == 0) ? 0xAAu : 0x55u;
+        for (int x = 0; x < 8; ++x)
+            tile.setPixel(x, y, (row & (0x80u >> x)) != 0 ? on : off);
+    }
+    return tile;
 }
 
 } // namespace
@@ -132,17 +147,14 @@ void CHyperTreeSelectView::DrawFocusFrame(QPainter& painter) const {
     // starting with the rectangle's corner.
     painter.save();
     painter.setBrushOrigin(rect.Left, rect.Top);
-    const QBrush background(ToQColor(BackgroundColor()));
-    const QBrush dots(ToQColor(TextColor()), Qt::Dense4Pattern);
+    const QBrush dots(CheckerboardTile(TextColor(), BackgroundColor()));
     const int w = rect.Width();
     const int h = rect.Height();
     const QRect edges[] = {QRect(rect.Left, rect.Top, w, 1),
                            QRect(rect.Left, rect.Bottom - 1, w, 1),
                            QRect(rect.Left, rect.Top, 1, h), QRect(rect.Right - 1, rect.Top, 1, h)};
-    for (const QRect& edge : edges) {
-        painter.fillRect(edge, background);
+    for (const QRect& edge : edges)
         painter.fillRect(edge, dots);
-    }
     painter.restore();
 }
 

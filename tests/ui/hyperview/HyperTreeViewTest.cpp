@@ -315,7 +315,12 @@ private Q_SLOTS:
         tree->setFocus();
         QTRY_VERIFY(tree->FocusFrameShown());
         const QString focused = frameEdge();
-        QVERIFY2(focused == "#000000 #ffffff" || focused == "#ffffff #000000", qPrintable(focused));
+        // A checkerboard whose first row starts with a set bit at the frame's corner: the
+        // pixels 3 and 4 to the right of the corner are the background and the text colour.
+        QCOMPARE(focused, QStringLiteral("#ffffff #000000"));
+        const QImage image = tree->viewport()->grab().toImage();
+        QCOMPARE(image.pixelColor(link.Left - 1, link.Top - 1).name(), QStringLiteral("#000000"));
+        QCOMPARE(image.pixelColor(link.Left - 1, link.Top).name(), QStringLiteral("#ffffff"));
         // A drop target hides the frame until the drag leaves.
         tree->OnDragTargetEnter();
         QVERIFY(!tree->FocusFrameShown());
