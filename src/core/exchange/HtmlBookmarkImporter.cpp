@@ -19,6 +19,7 @@ void CHtmlBookmarkImporter::Begin(const std::string& destination) {
     Root = Current = Level = Context.FindOrCreateRoot(destination);
     InItem = InHeading = InAnchor = false;
     Address.clear();
+    Descended.clear();
 }
 
 void CHtmlBookmarkImporter::Import(const std::string& destination, const std::string& path) {
@@ -40,6 +41,7 @@ void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
         InHeading = InAnchor = false;
     } else if (name == "DL") {
         InItem = InHeading = InAnchor = false;
+        Descended.push_back(Current != Level);
         Level = Current;
     } else if (name.starts_with('H')) {
         InHeading = true;
@@ -55,7 +57,14 @@ void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
 void CHtmlBookmarkImporter::OnEndTag(const std::string& name) {
     if (name == "DL") {
         InItem = InHeading = InAnchor = false;
-        if (Level != Root && Level->Parent != nullptr) {
+        // An end without its start goes up as any other.
+        const bool descended = Descended.empty() || Descended.back();
+        if (!Descended.empty()) {
+            Descended.pop_back();
+        }
+        if (!descended) {
+            Current = Level;
+        } else if (Level != Root && Level->Parent != nullptr) {
             Level = Current = Level->Parent;
         }
     } else if (name.starts_with('H')) {

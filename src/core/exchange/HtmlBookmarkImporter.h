@@ -4,6 +4,7 @@
 #include "core/exchange/ImportContext.h"
 
 #include <string>
+#include <vector>
 
 namespace qv {
 
@@ -40,6 +41,10 @@ private:
     bool InHeading = false;
     bool InAnchor = false;
     bool AnchorNamed = false; // the open anchor's text has made a link
+    // Per open DL: whether it went down into a folder. A list that did not (its heading named
+    // nothing, or it stands inside another list of the same folder) must not take its end
+    // one level up, or the links after it would land in the folder above.
+    std::vector<bool> Descended;
     std::string Address;
 };
 

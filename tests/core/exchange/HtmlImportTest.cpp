@@ -150,6 +150,15 @@ TEST_F(HtmlImportTest, BuildsTheTreeOfTheFile) {
         {"an anchor without text, as browsers write an untitled bookmark, is named by its address",
          "<DT><A HREF=\"http://v/?a=1&b\" ADD_DATE=\"1\"></A><DT><A HREF=\"w\"> <B></B> </A>",
          "'Imported Links'[http://v/?a=1&b(http://v/?a=1&b) w(w)]"},
+        {"a folder heading without a name ends only its own list",
+         "<DL><DT><H3>P</H3><DL><DT><H3>A</H3><DL><DT><A HREF=\"a\">La</A></DL>"
+         "<DT><H3></H3><DL><DT><A HREF=\"n\">Ln</A></DL><DT><A HREF=\"p\">Lp</A></DL>"
+         "<DT><A HREF=\"t\">Lt</A></DL>",
+         "'Imported Links'[P[A[La(a)] Ln(n) Lp(p)] Lt(t)]"},
+        {"a list inside a list of the same folder ends only itself",
+         "<DT><H3>A</H3><DL><DL><DT><H3>B</H3><DT><A HREF=\"b\">Lb</A></DL>"
+         "<DT><A HREF=\"a\">La</A></DL><DT><A HREF=\"t\">Lt</A>",
+         "'Imported Links'[A[B[Lb(b)] La(a)] Lt(t)]"},
         {"a separator does not become a folder",
          "<DL><DT><A HREF=\"1\">One</A>\r\n    <HR>    <DT><A HREF=\"2\">Two</A>\r\n<HR>\r\n</DL>",
          "'Imported Links'[One(1) Two(2)]"},
