@@ -2,6 +2,7 @@
 
 #include "core/collection/Encoding.h"
 #include "core/collection/Utf8.h"
+#include "core/exchange/ImportedText.h"
 
 #include <array>
 #include <unordered_map>
@@ -42,28 +43,40 @@ bool IsDigit(char c, bool hex) {
     return (c >= '0' && c <= '9') || (hex && ((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')));
 }
 
-// "#N" or "#xH" as a number; false when the name is not one.
+// "#N" as the C library reads a number (blanks, a sign, the digits as far as they go; what
+// follows them does not matter), or "#xH" in hexadecimal; false when the name is neither.
+// A negative number is no character and gives one out of range.
 bool ParseNumeric(std::string_view name, char32_t& value) {
     if (name.size() < 2 || name[0] != '#') {
         return false;
     }
-    const bool hex = name[1] == 'x' || name[1] == 'X';
-    const std::string_view digits = name.substr(hex ? 2 : 1);
-    if (digits.empty()) {
-        return false;
-    }
-    std::uint32_t number = 0;
-    for (const char c : digits) {
-        if (!IsDigit(c, hex)) {
-            return false;
+    std::size_t pos = 1;
+    const bool hex = name[pos] == 'x' || name[pos] == 'X';
+    bool negative = false;
+    if (hex) {
+        ++pos;
+    } else {
+        while (pos < name.size() && IsWhiteSpace(name[pos])) {
+            ++pos;
         }
+        if (pos < name.size() && (name[pos] == '+' || name[pos] == '-')) {
+            negative = name[pos++] == '-';
+        }
+    }
+    const std::size_t first = pos;
+    std::uint32_t number = 0;
+    for (; pos < name.size() && IsDigit(name[pos], hex); ++pos) {
+        const char c = name[pos];
         const std::uint32_t digit = c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10;
         number = number * (hex ? 16 : 10) + digit;
         if (number > 0x10FFFF) {
             number = 0x110000; // out of range, stays out of range
         }
     }
-    value = number;
+    if (pos == first) {
+        return false;
+    }
+    value = negative && number != 0 ? 0x110000 : number;
     return true;
 }
 

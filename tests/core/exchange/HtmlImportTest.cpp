@@ -98,6 +98,8 @@ TEST(HtmlEntitiesTest, ReplacesReferences) {
         {"&#8364;&#x20AC;&#X20ac;", EUnknownEntity::Blank, "\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC"},
         // 128 to 159 read as Windows-1252; nothing outside Unicode survives as itself.
         {"&#150;&#0;&#99999999;", EUnknownEntity::Blank, "\xE2\x80\x93\xEF\xBF\xBD\xEF\xBF\xBD"},
+        // A decimal number is read as far as it goes, after blanks and a sign.
+        {"&#65abc;&# 66;&#+67;&#-1;&#;|", EUnknownEntity::Blank, "ABC\xEF\xBF\xBD |"},
         {"&amp;lt; &; & x;", EUnknownEntity::Blank, "&lt; &;  "},
         {"&#39;&quot;&lt;&gt;", EUnknownEntity::Keep, "'\"<>"},
         // In addresses an unknown name stays, and a second "&" ends a would-be name.
