@@ -79,4 +79,20 @@ expect 2 "usage: qvtool export html|opera|favorites|qvd COLLECTION DEST [--folde
     "$qvtool" export html "$coll"
 [[ $(md5sum <"$coll") == "$before" ]] || { echo "FAIL: collection changed by bad input"; failures=$((failures + 1)); }
 
+# No favorites folder: the program's message, and neither a category nor a folder appears.
+expect 1 "The Internet Explorer favorites were not found." \
+    "$qvtool" import favorites "$work/no-favorites" "$coll" --into Nowhere
+[[ $(md5sum <"$coll") == "$before" ]] || { echo "FAIL: a missing favorites folder changed the collection"; failures=$((failures + 1)); }
+expect 1 "The Internet Explorer favorites were not found." \
+    "$qvtool" export favorites "$coll" "$work/no-favorites"
+[[ ! -e "$work/no-favorites" ]] || { echo "FAIL: a missing favorites folder was created"; failures=$((failures + 1)); }
+# A folder name that is not its own file-name form is refused, not quietly changed.
+for name in "a/b" " lead" ".." "x?"; do
+    expect 1 "qvtool: The characters \ / : * ? ' <> | are not allowed in a folder name." \
+        "$qvtool" export favorites "$coll" "$work" --folder "$name"
+done
+expect 1 "qvtool: An entry is required." "$qvtool" export favorites "$coll" "$work" --folder ""
+[[ ! -e "$work/a b" && ! -e "$work/lead" && ! -e "$work/_" && ! -e "$work/__" ]] ||
+    { echo "FAIL: a refused folder name was created"; failures=$((failures + 1)); }
+
 exit $failures

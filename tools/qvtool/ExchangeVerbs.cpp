@@ -8,6 +8,7 @@
 #include "core/exchange/CollectionLock.h"
 #include "core/exchange/ExchangeTexts.h"
 #include "core/exchange/ExportContext.h"
+#include "core/exchange/FileName.h"
 #include "core/exchange/HtmlBookmarkImporter.h"
 #include "core/exchange/ImportContext.h"
 #include "core/exchange/ImportedText.h"
@@ -187,6 +188,28 @@ COptions ParseOptions(const std::vector<std::string>& args, bool import) {
     return options;
 }
 
+// The favorites folder a command names, as the program's own look-up gives it: only a folder
+// that is there counts, so a mistyped path says the favorites were not found.
+std::optional<std::string> FavoritesFolder(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        return path;
+    }
+    return std::nullopt;
+}
+
+// The export folder name is taken as the export dialog takes it: a name whose file-name form
+// differs from it is refused, never quietly changed into another folder.
+std::string CheckFolderName(const std::string& name) {
+    if (name.empty()) {
+        return texts::EntryRequired;
+    }
+    if (MakeFileName(name) != name) {
+        return texts::FolderNameNotAllowed;
+    }
+    return {};
+}
+
 // A collection the running program holds is never written here.
 std::string CheckNotHeld(const CCollectionLock& lock, const std::string& path) {
     if (lock.State() == CCollectionLock::EState::HeldElsewhere) {
@@ -204,7 +227,7 @@ int RunImport(const std::vector<std::string>& args) {
         return Usage(ImportUsage);
     }
     if (options.Into.empty()) {
-        return Fail("An entry is required.");
+        return Fail(texts::EntryRequired);
     }
     const std::string& source = options.Positional[1];
     const std::string& collection = options.Positional[2];
@@ -232,7 +255,7 @@ int RunImport(const std::vector<std::string>& args) {
         break;
     }
     case EFormat::Favorites:
-        context.ImportFavorites(options.Into, source);
+        context.ImportFavorites(options.Into, FavoritesFolder(source));
         break;
     case EFormat::Collection:
         context.ImportCollection(options.Into, source);
@@ -258,6 +281,11 @@ int RunExport(const std::vector<std::string>& args) {
     }
     const std::string& collection = options.Positional[1];
     const std::string& destination = options.Positional[2];
+    if (*format == EFormat::Favorites) {
+        if (const std::string refused = CheckFolderName(options.Folder); !refused.empty()) {
+            return Fail(refused);
+        }
+    }
     std::optional<CCollectionLock> destinationLock;
     if (*format == EFormat::Collection) {
         destinationLock.emplace(destination);
@@ -283,7 +311,7 @@ int RunExport(const std::vector<std::string>& args) {
         done = context.ExportOpera(destination);
         break;
     case EFormat::Favorites:
-        done = context.ExportFavorites(options.Folder, destination);
+        done = context.ExportFavorites(options.Folder, FavoritesFolder(destination));
         break;
     case EFormat::Collection:
         done = context.ExportCollection(destination);

@@ -30,6 +30,9 @@ inline constexpr const char* InvalidOperaFile = "Invalid Opera file.";
 inline constexpr const char* OtherVersion =
     "The Quorvantile file was created with a different program version.";
 inline constexpr const char* InvalidCollectionFile = "Invalid Quorvantile file.";
+inline constexpr const char* EntryRequired = "An entry is required.";
+inline constexpr const char* FolderNameNotAllowed =
+    "The characters \\ / : * ? ' <> | are not allowed in a folder name.";
 inline constexpr const char* DefaultImportFolder = "Imported Links";
 inline constexpr const char* ProgramTitle = "Quorvantile";
 
