@@ -305,11 +305,14 @@ void CHyperlinkView::FillRow(CHyperlink& link) {
 
 void CHyperlinkView::AddDatesLine(const CHyperlink& link) {
     const CDisplaySettings& display = Document.DisplaySettings();
-    const bool deletedDate = link.InRecycleBin && display.DisplayDeletedDate;
+    // The line follows the settings alone, so that every row of a list has the same lines;
+    // the deletion date itself is a part of Recycle Bin links only.
     if (!display.DisplayCreationDate && !display.DisplayModificationDate &&
-        !display.DisplayLastCalledDate && !display.DisplayNumberOfCalls && !deletedDate) {
+        !display.DisplayLastCalledDate && !display.DisplayNumberOfCalls &&
+        !display.DisplayDeletedDate) {
         return;
     }
+    const bool deletedDate = link.InRecycleBin && display.DisplayDeletedDate;
     std::string line;
     const auto part = [&line](std::string_view label, const std::string& value) {
         if (!line.empty()) {

@@ -113,6 +113,10 @@ private Q_SLOTS:
         QTest::newRow("categories as a path")
             << QStringLiteral("bare categories")
             << QStringList{"[189]", name, "[201]", "Garden", "[201]", "Tools"};
+        // The deletion date belongs to Recycle Bin links only, but its setting still asks
+        // for the dates line, which stays empty on a live link.
+        QTest::newRow("deletion date asked, live link: an empty dates line")
+            << QStringLiteral("bare deleted") << QStringList{"[189]", name, ""};
     }
 
     void rowContentFollowsTheDisplaySettings() {
@@ -132,6 +136,7 @@ private Q_SLOTS:
         display.DisplayNumberOfCalls = fields.contains(QStringLiteral("calls"));
         display.DisplayCreationDate = fields.contains(QStringLiteral("created"));
         display.DisplayKeywords = fields.contains(QStringLiteral("categories"));
+        display.DisplayDeletedDate = fields.contains(QStringLiteral("deleted"));
         fixture.Doc.ApplySettings(display, 30, false, false);
         Show(fixture, tools);
         CHyperlinkView& view = fixture.Window().HyperlinkView();
