@@ -125,7 +125,13 @@ bool CFavoritesExporter::ExportShortcutFile(const std::string& folder, const CHy
         path += '.';
     }
     path += "url";
-    if (KindOf(path) != EKind::None) {
+    const EKind kind = KindOf(path);
+    if (kind == EKind::Folder) {
+        // A folder holds no address: neither "the same link" nor one to ask about overwriting.
+        Warn(texts::Format(texts::LinkIsFolder, Relative(path)));
+        return false;
+    }
+    if (kind == EKind::File) {
         const std::string existing = ReadShortcutFileAddress(path);
         if (EqualsNoCase(existing, link.Address)) {
             ++Count;

@@ -177,6 +177,24 @@ TEST_F(FavoritesTest, NamesThatClashWithFilesOrFolders) {
                   texts::ExportAborted}));
 }
 
+TEST_F(FavoritesTest, AFolderWhereALinkGoesIsNoExportedLink) {
+    // Not even a link without an address, whose address would equal what a folder "holds".
+    for (const char* address : {"", "http://x"}) {
+        CScriptedPrompts prompts;
+        CQuorvantileDoc doc(Profile, prompts);
+        BuildCollection(doc, std::string("X(") + address + ")");
+        CExportContext exporter(doc, Questions);
+        std::filesystem::create_directories(Temp / "Q/X.url");
+        EXPECT_FALSE(exporter.ExportFavorites("Q", Temp.Path)) << address;
+        EXPECT_EQ(prompts.AskedTexts(),
+                  (std::vector<std::string>{"The link 'Q/X.url' could not be exported because "
+                                            "there is already a folder with the same name.",
+                                            texts::ExportAborted}))
+            << address;
+        EXPECT_TRUE(Questions.Asked.empty()) << address;
+    }
+}
+
 // A folder tree deeper than any path may be long: made and removed relative to each level.
 void MakeDeepTree(const std::string& top, int depth) {
     int fd = ::open(top.c_str(), O_RDONLY | O_DIRECTORY);
