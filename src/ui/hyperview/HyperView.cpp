@@ -32,7 +32,19 @@ CHyperView* CHyperView::FromWidget(QWidget* widget) {
         return view;
     if (widget->isWindow())
         return nullptr;
-    return qobject_cast<CHyperView*>(widget->parentWidget());
+    QWidget* parent = widget->parentWidget();
+    if (auto* view = qobject_cast<CHyperView*>(parent))
+        return view;
+    // The viewport and the scroll-bar containers are parts of the view, not windows of their
+    // own: an edit field in the viewport or a scroll bar is one level below the view.
+    if (parent == nullptr || parent->isWindow())
+        return nullptr;
+    auto* view = qobject_cast<CHyperView*>(parent->parentWidget());
+    if (view != nullptr &&
+        (parent == view->viewport() || parent == view->verticalScrollBar()->parentWidget() ||
+         parent == view->horizontalScrollBar()->parentWidget()))
+        return view;
+    return nullptr;
 }
 
 CHyperView* CHyperView::FindDropTarget(const QPoint& screen) const {

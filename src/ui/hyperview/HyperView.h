@@ -31,7 +31,8 @@ public:
     ~CHyperView() override;
 
     // The toolkit view a widget belongs to: the widget itself, or its parent (one level; the
-    // viewport of a view has the view as parent); null for any other widget.
+    // viewport of a view has the view as parent, and a child of the viewport or a scroll bar
+    // counts as a child of the view); null for any other widget.
     [[nodiscard]] static CHyperView* FromWidget(QWidget* widget);
 
     // The toolkit view under a screen point inside this view's top-level window, or null.

@@ -2,6 +2,7 @@
 // lookups, and the tab-strip drop target that looks only at x.
 
 #include "ui/hyperview/HyperTextView.h"
+#include "ui/hyperview/HyperEditElement.h"
 #include "ui/hyperview/HyperLinkElement.h"
 
 #include <QLabel>
@@ -223,6 +224,13 @@ void HyperTextViewTest::toolkitViewLookup() {
     QLabel label;
     QCOMPARE(CHyperView::FromWidget(&label), nullptr);
     QCOMPARE(CHyperView::FromWidget(nullptr), nullptr);
+    // The tab strip's edit field and the scroll bars are parts of the view.
+    const CHyperEditElement& edit = m_view->AddEditField(80, 20);
+    QCOMPARE(CHyperView::FromWidget(edit.Edit()), m_view);
+    QCOMPARE(CHyperView::FromWidget(m_view->verticalScrollBar()), m_view);
+    QCOMPARE(CHyperView::FromWidget(m_view->horizontalScrollBar()), m_view);
+    QLabel inLabel(edit.Edit());
+    QCOMPARE(CHyperView::FromWidget(&inLabel), nullptr); // two levels down
     const QPoint inside = m_view->viewport()->mapToGlobal(QPoint(20, 20));
     QCOMPARE(m_view->FindDropTarget(inside), m_view);
 }
