@@ -73,12 +73,16 @@ TEST_F(CollectionImportTest, OwnExportFindsItselfSimilar) {
 }
 
 TEST_F(CollectionImportTest, BadFilesAreReported) {
+    // The version follows the magic word.
+    std::string otherVersion = ReadFile(Source("L(http://l)"));
+    otherVersion[otherVersion.find("Quorvantile") + 11] ^= 0x02;
     struct CCase {
         std::string Bytes;
         const char* Message;
     } cases[] = {
         {"not a collection file at all", texts::InvalidCollectionFile},
         {"", texts::InvalidCollectionFile},
+        {otherVersion, texts::OtherVersion},
     };
     for (const auto& test : cases) {
         Prompts.Asked.clear();
