@@ -11,6 +11,8 @@ inline constexpr std::string_view NotHelpFileText = "The file '%s' is not a vali
 inline constexpr std::string_view OtherVersionText =
     "The help file cannot be openend because it has been created with a different program "
     "version.";
+// A help file that cannot be read at all (missing, unreadable); the system's text follows.
+inline constexpr std::string_view CannotOpenText = "The help file '%s' cannot be opened.";
 inline constexpr std::string_view TopicNotUniqueText =
     "The topic is not unique. Please select the desired topic:";
 
