@@ -6,13 +6,13 @@
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/CollectionLock.h"
+#include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/ExchangeTexts.h"
 #include "core/exchange/ExportContext.h"
+#include "core/exchange/FavoritesImporter.h"
 #include "core/exchange/FileName.h"
-#include "core/exchange/HtmlBookmarkImporter.h"
 #include "core/exchange/ImportContext.h"
 #include "core/exchange/ImportedText.h"
-#include "core/exchange/OperaHotlistImporter.h"
 #include "core/exchange/OutputFile.h"
 #include "core/platform/ExchangePrompts.h"
 #include "core/platform/MemoryProfile.h"
@@ -29,31 +29,33 @@ namespace qv::tool {
 
 namespace {
 
-constexpr const char* ImportUsage =
-    "import html|opera|favorites|qvd SOURCE COLLECTION [--into NAME] [--similar import|skip]";
-constexpr const char* ExportUsage =
-    "export html|opera|favorites|qvd COLLECTION DEST [--folder NAME] [--overwrite]";
-
-enum class EFormat { Html, Opera, Favorites, Collection };
-
-std::optional<EFormat> ParseFormat(const std::string& name) {
-    if (name == "html") {
-        return EFormat::Html;
+// The formats' names in the order of the table, as a usage line lists them.
+std::string FormatKeys(bool import) {
+    std::string keys;
+    for (const CExchangeFormat& format : ExchangeFormats()) {
+        if ((import ? format.MakeReader != nullptr : format.Export != nullptr)) {
+            keys += (keys.empty() ? "" : "|") + std::string(format.Key);
+        }
     }
-    if (name == "opera") {
-        return EFormat::Opera;
-    }
-    if (name == "favorites") {
-        return EFormat::Favorites;
-    }
-    if (name == "qvd") {
-        return EFormat::Collection;
-    }
-    return std::nullopt;
+    return keys;
 }
 
-int Usage(const char* usage) {
-    std::fprintf(stderr, "usage: qvtool %s\n", usage);
+const std::string ImportUsage =
+    "import " + FormatKeys(true) + " SOURCE COLLECTION [--into NAME] [--similar import|skip]";
+const std::string ExportUsage =
+    "export " + FormatKeys(false) + " COLLECTION DEST [--folder NAME] [--overwrite]";
+
+const CExchangeFormat* ParseFormat(const std::vector<std::string>& positional, bool import) {
+    const CExchangeFormat* format =
+        positional.empty() ? nullptr : FindExchangeFormat(positional[0]);
+    if (format == nullptr || (import ? format->MakeReader == nullptr : format->Export == nullptr)) {
+        return nullptr;
+    }
+    return format;
+}
+
+int Usage(const std::string& usage) {
+    std::fprintf(stderr, "usage: qvtool %s\n", usage.c_str());
     return 2;
 }
 
@@ -188,14 +190,13 @@ COptions ParseOptions(const std::vector<std::string>& args, bool import) {
     return options;
 }
 
-// The favorites folder a command names, as the program's own look-up gives it: only a folder
-// that is there counts, so a mistyped path says the favorites were not found.
-std::optional<std::string> FavoritesFolder(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        return path;
+// The source or destination a command names, as the program's own look-up gives it: only a
+// favorites folder that is there counts, so a mistyped path says the favorites were not found.
+std::string Place(const CExchangeFormat& format, const std::string& path) {
+    if (format.Source == EExchangeSource::FavoritesFolder && !IsFolder(path)) {
+        return {};
     }
-    return std::nullopt;
+    return path;
 }
 
 // The export folder name is taken as the export dialog takes it: a name whose file-name form
@@ -221,9 +222,8 @@ std::string CheckNotHeld(const CCollectionLock& lock, const std::string& path) {
 
 int RunImport(const std::vector<std::string>& args) {
     const COptions options = ParseOptions(args, true);
-    const std::optional<EFormat> format =
-        options.Positional.empty() ? std::nullopt : ParseFormat(options.Positional[0]);
-    if (!options.Error.empty() || !format) {
+    const CExchangeFormat* format = ParseFormat(options.Positional, true);
+    if (!options.Error.empty() || format == nullptr) {
         return Usage(ImportUsage);
     }
     if (options.Into.empty()) {
@@ -243,24 +243,7 @@ int RunImport(const std::vector<std::string>& args) {
     CQuorvantileDoc& doc = *copy.Document;
     CFixedAnswers answers(options.Similar, ExportChoiceSkip);
     CImportContext context(doc, answers);
-    switch (*format) {
-    case EFormat::Html: {
-        CHtmlBookmarkImporter importer(context);
-        importer.Import(options.Into, source);
-        break;
-    }
-    case EFormat::Opera: {
-        COperaHotlistImporter importer(context);
-        importer.Import(options.Into, source);
-        break;
-    }
-    case EFormat::Favorites:
-        context.ImportFavorites(options.Into, FavoritesFolder(source));
-        break;
-    case EFormat::Collection:
-        context.ImportCollection(options.Into, source);
-        break;
-    }
+    context.Import(*format, options.Into, Place(*format, source));
     // The document saved its copy; the user's file is replaced by it in one step.
     std::string bytes;
     if (const int error = ReadWholeFile(copy.Store->MainPath(), bytes); error != 0) {
@@ -274,20 +257,19 @@ int RunImport(const std::vector<std::string>& args) {
 
 int RunExport(const std::vector<std::string>& args) {
     const COptions options = ParseOptions(args, false);
-    const std::optional<EFormat> format =
-        options.Positional.empty() ? std::nullopt : ParseFormat(options.Positional[0]);
-    if (!options.Error.empty() || !format) {
+    const CExchangeFormat* format = ParseFormat(options.Positional, false);
+    if (!options.Error.empty() || format == nullptr) {
         return Usage(ExportUsage);
     }
     const std::string& collection = options.Positional[1];
     const std::string& destination = options.Positional[2];
-    if (*format == EFormat::Favorites) {
+    if (format->Source == EExchangeSource::FavoritesFolder) {
         if (const std::string refused = CheckFolderName(options.Folder); !refused.empty()) {
             return Fail(refused);
         }
     }
     std::optional<CCollectionLock> destinationLock;
-    if (*format == EFormat::Collection) {
+    if (format->IsCollection) {
         destinationLock.emplace(destination);
         if (const std::string held = CheckNotHeld(*destinationLock, destination); !held.empty()) {
             return Fail(held);
@@ -302,27 +284,13 @@ int RunExport(const std::vector<std::string>& args) {
     CFixedAnswers answers(ImportChoiceImport,
                           options.Overwrite ? ExportChoiceOverwrite : ExportChoiceSkip);
     CExportContext context(doc, answers);
-    bool done = false;
-    switch (*format) {
-    case EFormat::Html:
-        done = context.ExportHtml(destination);
-        break;
-    case EFormat::Opera:
-        done = context.ExportOpera(destination);
-        break;
-    case EFormat::Favorites:
-        done = context.ExportFavorites(options.Folder, FavoritesFolder(destination));
-        break;
-    case EFormat::Collection:
-        done = context.ExportCollection(destination);
-        break;
-    }
+    const bool done = context.Export(*format, {Place(*format, destination), options.Folder});
     return done && !prompts.Failed ? 0 : 1;
 }
 
 const CVerb Verbs[] = {
-    {"import", ImportUsage, RunImport},
-    {"export", ExportUsage, RunExport},
+    {"import", ImportUsage.c_str(), RunImport},
+    {"export", ExportUsage.c_str(), RunExport},
 };
 
 } // namespace

@@ -15,19 +15,22 @@ namespace qv {
 
 CCollectionImporter::CCollectionImporter(CImportContext& context) : Context(context) {}
 
+bool LooksLikeCollection(std::string_view head) {
+    return head.starts_with("\x0bQuorvantile");
+}
+
 void CCollectionImporter::Import(const std::string& destination, const std::string& path) {
-    Context.Reset();
-    CKeyword* root = Context.FindOrCreateRoot(destination);
-    Context.Questions().SetBusy(true);
-    bool completed = false;
+    Context.Import(*this, destination, path);
+}
+
+bool CCollectionImporter::Read(CKeyword* root, const std::string& path) {
     std::string bytes;
     if (const int error = ReadWholeFile(path, bytes); error != 0) {
         (void)Context.Prompts().ShowMessage(
             {FileErrorText(path, error), EButtons::Ok, EIcon::Warning, 0});
-    } else {
-        completed = ImportBytes(root, bytes);
+        return false;
     }
-    Context.FinishImport(root, completed);
+    return ImportBytes(root, bytes);
 }
 
 bool CCollectionImporter::ImportBytes(CKeyword* root, std::string_view bytes) {
@@ -50,7 +53,11 @@ bool CCollectionImporter::Merge(CKeyword* root, const CCollection& source) {
     std::unordered_map<const CKeyword*, CKeyword*> arrived;
     arrived[nullptr] = root;
     std::vector<const CKeyword*> chain;
+    // The source's links stand for its bytes: the bar moves over them.
+    Context.SetSourceSize(source.Hyperlinks.GetCount());
+    std::size_t done = 0;
     for (const CHyperlink* link : source.Hyperlinks) {
+        Context.SetSourcePosition(done++);
         // The chain of categories from the nearest one that already arrived down to the
         // link's own; a parent loop in a damaged file ends at the number of categories.
         chain.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/exchange/ImportContext.h"
+#include "core/exchange/ImportReader.h"
 
 #include <string>
 #include <string_view>
@@ -13,12 +14,13 @@ struct CCollection;
 // with the chain of categories above it (found by name without regard to case, or created as
 // copies of the source's categories). Categories without links and the source's Recycle Bin
 // do not arrive.
-class CCollectionImporter {
+class CCollectionImporter : public CImportReader {
 public:
     explicit CCollectionImporter(CImportContext& context);
 
     // The whole run: destination category, reading, merging, report and save.
     void Import(const std::string& destination, const std::string& path);
+    [[nodiscard]] bool Read(CKeyword* root, const std::string& path) override;
     // Reads and merges bytes already in memory under root; shows the reader's message and
     // returns false when the bytes are no collection or the user cancelled.
     [[nodiscard]] bool ImportBytes(CKeyword* root, std::string_view bytes);
@@ -28,5 +30,8 @@ private:
 
     CImportContext& Context;
 };
+
+// Whether the start of a file is a collection file's (its magic).
+[[nodiscard]] bool LooksLikeCollection(std::string_view head);
 
 } // namespace qv

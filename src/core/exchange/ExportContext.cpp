@@ -2,15 +2,15 @@
 
 #include "core/collection/CollectionSerializer.h"
 #include "core/document/QuorvantileDoc.h"
+#include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/ExchangeTexts.h"
 #include "core/exchange/ExportTree.h"
 #include "core/exchange/FavoritesExporter.h"
-#include "core/exchange/HtmlBookmarkWriter.h"
 #include "core/exchange/ImportedText.h"
-#include "core/exchange/OperaHotlistWriter.h"
 #include "core/exchange/OutputFile.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Prompts.h"
+#include "core/platform/WorkProgress.h"
 
 namespace qv {
 
@@ -39,20 +39,23 @@ bool CExportContext::WriteAndReport(const std::string& path, const std::string& 
     return true;
 }
 
-bool CExportContext::ExportHtml(const std::string& path) {
-    Count = 0;
-    Stamp = std::to_string(Now());
-    Ask.SetBusy(true);
-    const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
-    return WriteAndReport(path, WriteHtmlBookmarks(tree, Stamp, Count));
+bool CExportContext::Export(const CExchangeFormat& format, const CExportTarget& target) {
+    return format.Export(*this, target);
 }
 
-bool CExportContext::ExportOpera(const std::string& path) {
+bool CExportContext::ExportFile(const std::string& path, CFileWriter writer) {
     Count = 0;
     Stamp = std::to_string(Now());
     Ask.SetBusy(true);
     const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
-    return WriteAndReport(path, WriteOperaHotlist(tree, Stamp, Count));
+    if (Progress != nullptr) {
+        Progress->Begin(tree.LinkCount());
+    }
+    std::string bytes = writer(tree, Stamp, Count);
+    if (Progress != nullptr) {
+        Progress->End();
+    }
+    return WriteAndReport(path, bytes);
 }
 
 bool CExportContext::ExportFavorites(const std::string& folderName,
@@ -61,6 +64,7 @@ bool CExportContext::ExportFavorites(const std::string& folderName,
     Stamp = favoritesFolder.value_or("");
     const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
     CFavoritesExporter exporter(tree, Doc.Prompts(), Ask);
+    exporter.SetProgress(Progress);
     const std::optional<int> exported = exporter.Export(folderName, favoritesFolder);
     if (!exported) {
         return false;

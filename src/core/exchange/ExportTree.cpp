@@ -33,6 +33,7 @@ CExportTree::CExportTree(const COwningKeywordList& keywords, const COwningHyperl
     }
     for (const CHyperlink* link : links) {
         Nodes[link->Keyword].Links.push_back(link);
+        ++Total;
     }
     for (auto& [parent, node] : Nodes) {
         SortByName(node.Folders);

@@ -18,6 +18,7 @@ public:
 
     [[nodiscard]] const std::vector<const CKeyword*>& Folders(const CKeyword* parent) const;
     [[nodiscard]] const std::vector<const CHyperlink*>& Links(const CKeyword* parent) const;
+    [[nodiscard]] std::size_t LinkCount() const { return Total; }
 
 private:
     struct CNode {
@@ -26,6 +27,7 @@ private:
     };
     std::unordered_map<const CKeyword*, CNode> Nodes;
     CNode Empty;
+    std::size_t Total = 0;
 };
 
 } // namespace qv

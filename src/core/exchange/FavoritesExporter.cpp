@@ -7,6 +7,7 @@
 #include "core/exchange/OutputFile.h"
 #include "core/exchange/ShortcutFile.h"
 #include "core/platform/Prompts.h"
+#include "core/platform/WorkProgress.h"
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -57,7 +58,14 @@ std::optional<int> CFavoritesExporter::Export(const std::string& name,
         return std::nullopt;
     }
     Ask.SetBusy(true);
+    Handled = 0;
+    if (Progress != nullptr) {
+        Progress->Begin(Tree.LinkCount());
+    }
     const bool completed = ExportFavoritesFolder(target);
+    if (Progress != nullptr) {
+        Progress->End();
+    }
     Ask.SetBusy(false);
     if (!completed) {
         Warn(texts::ExportAborted);
@@ -120,6 +128,9 @@ bool CFavoritesExporter::CreateFavoritesFolder(const std::string& path) {
 }
 
 bool CFavoritesExporter::ExportShortcutFile(const std::string& folder, const CHyperlink& link) {
+    if (Progress != nullptr && !Progress->Advance(Count, Handled++)) {
+        return false;
+    }
     std::string path = JoinPath(folder, MakeFileName(link.Name));
     if (path.back() != '.') {
         path += '.';

@@ -3,12 +3,14 @@
 #include "core/exchange/ExportTree.h"
 #include "core/platform/ExchangePrompts.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace qv {
 
 class CPrompts;
+class CWorkProgress;
 
 // Writes the collection into one new subfolder of the favorites folder: a folder per
 // category, a .url file per link, links before subfolders. A favorite that already holds the
@@ -22,6 +24,8 @@ public:
     // Returns the number of links exported, or nullopt when the export did not complete.
     std::optional<int> Export(const std::string& name,
                               const std::optional<std::string>& favoritesFolder);
+    // Where the walk reports each link and learns of a Cancel (which aborts the export).
+    void SetProgress(CWorkProgress* progress) { Progress = progress; }
 
 private:
     [[nodiscard]] bool ExportFavoritesFolder(const std::string& target);
@@ -38,6 +42,8 @@ private:
     int Answer = ExportChoiceSkip;
     bool ApplyToAll = false;
     int Count = 0;
+    CWorkProgress* Progress = nullptr;
+    std::uint64_t Handled = 0;
 };
 
 } // namespace qv

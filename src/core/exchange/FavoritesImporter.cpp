@@ -131,18 +131,31 @@ std::optional<std::string> GetFavoritesFolder(const CProfile& profile, const std
 
 CFavoritesImporter::CFavoritesImporter(CImportContext& context) : Context(context) {}
 
+std::vector<CExchangePlace> FindFavoritesPlaces(const CProfile& profile, const std::string& home) {
+    std::vector<CExchangePlace> places;
+    if (std::optional<std::string> folder = GetFavoritesFolder(profile, home)) {
+        places.push_back({*folder, *folder});
+    }
+    return places;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return !path.empty() && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 void CFavoritesImporter::Import(const std::string& destination,
                                 const std::optional<std::string>& folder) {
-    Context.Reset();
-    if (!folder) {
-        (void)Context.Prompts().ShowMessage(
-            {texts::FavoritesNotFound, EButtons::Ok, EIcon::Warning, 0});
-        return;
-    }
-    CKeyword* root = Context.FindOrCreateRoot(destination);
-    Context.Questions().SetBusy(true);
-    const bool completed = ImportFavoritesFolder(root, *folder);
-    Context.FinishImport(root, completed);
+    Context.Import(*this, destination, folder.value_or(""));
+}
+
+std::string CFavoritesImporter::Unavailable(const std::string& folder) const {
+    // A folder that is named but cannot be read is reported by the walk, with the reason.
+    return folder.empty() ? std::string(texts::FavoritesNotFound) : std::string();
+}
+
+bool CFavoritesImporter::Read(CKeyword* root, const std::string& folder) {
+    return ImportFavoritesFolder(root, folder);
 }
 
 bool CFavoritesImporter::ImportFavoritesFolder(CKeyword* root, const std::string& folder) {

@@ -14,25 +14,53 @@ bool IsLayoutOnly(const std::string& text) {
 
 CHtmlBookmarkImporter::CHtmlBookmarkImporter(CImportContext& context) : Context(context) {}
 
-void CHtmlBookmarkImporter::Begin(const std::string& destination) {
-    Context.Reset();
-    Root = Current = Level = Context.FindOrCreateRoot(destination);
+bool LooksLikeHtmlBookmarks(std::string_view head) {
+    std::string lower(head);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c | 0x20);
+        }
+    }
+    const auto has = [&lower](const char* text) { return lower.find(text) != std::string::npos; };
+    if (has("netscape-bookmark-file")) {
+        return true;
+    }
+    return (has("<html") || has("<!doctype") || has("<title")) && has("<dl");
+}
+
+void CHtmlBookmarkImporter::Begin(CKeyword* root) {
+    Root = Current = Level = root;
     InItem = InHeading = InAnchor = false;
     Address.clear();
     Descended.clear();
 }
 
 void CHtmlBookmarkImporter::Import(const std::string& destination, const std::string& path) {
-    Begin(destination);
-    Context.Questions().SetBusy(true);
-    const bool completed = ParseFile(path, Context.Prompts());
-    Context.FinishImport(Root, completed);
+    Context.Import(*this, destination, path);
+}
+
+bool CHtmlBookmarkImporter::Read(CKeyword* root, const std::string& path) {
+    Begin(root);
+    const CSourceText source = ReadSourceText(path);
+    if (!source.Ok()) {
+        (void)Context.Prompts().ShowMessage({source.Error, EButtons::Ok, EIcon::Warning, 0});
+        return false;
+    }
+    return ParseSource(source);
+}
+
+bool CHtmlBookmarkImporter::ParseSource(const CSourceText& source) {
+    Source = source.Bytes;
+    Context.SetSourceSize(Source.size());
+    const bool completed = Parse(Source, source.DeclaredUtf8);
+    Source = {};
+    return completed;
 }
 
 bool CHtmlBookmarkImporter::ImportBytes(const std::string& destination, std::string_view bytes) {
-    Begin(destination);
-    const CSourceText source = SourceTextFromBytes(std::string(bytes));
-    return Parse(source.Bytes, source.DeclaredUtf8);
+    Context.Reset();
+    Begin(Context.FindOrCreateRoot(destination));
+    return ParseSource(SourceTextFromBytes(std::string(bytes)));
 }
 
 void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
@@ -91,6 +119,11 @@ void CHtmlBookmarkImporter::OnAttribute(const std::string& tag, const std::strin
                                         std::string_view value) {
     if (tag == "A" && attribute == "HREF") {
         Address = DecodeAddress(value);
+        // The tokenizer hands out views into the bytes it reads; one that lies elsewhere
+        // tells nothing about the position.
+        if (value.data() >= Source.data() && value.data() <= Source.data() + Source.size()) {
+            Context.SetSourcePosition(static_cast<std::size_t>(value.data() - Source.data()));
+        }
     }
 }
 

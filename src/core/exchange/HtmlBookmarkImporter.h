@@ -2,6 +2,8 @@
 
 #include "core/exchange/HtmlParser.h"
 #include "core/exchange/ImportContext.h"
+#include "core/exchange/ImportReader.h"
+#include "core/exchange/ImportedText.h"
 
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@ namespace qv {
 // under the destination category. Headings inside an item name folders, anchors inside an item
 // are links; a DL descends into the folder named last and its end goes back up one level, so
 // no nesting depth needs the call stack. Descriptions and dates in the file are not read.
-class CHtmlBookmarkImporter : public CHtmlParser {
+class CHtmlBookmarkImporter : public CHtmlParser, public CImportReader {
 public:
     explicit CHtmlBookmarkImporter(CImportContext& context);
 
@@ -22,6 +24,8 @@ public:
     // bytes were read to their end.
     bool ImportBytes(const std::string& destination, std::string_view bytes);
 
+    [[nodiscard]] bool Read(CKeyword* root, const std::string& path) override;
+
 protected:
     void OnText(const std::string& text) override;
     void OnStartTag(const std::string& name) override;
@@ -30,7 +34,8 @@ protected:
                      std::string_view value) override;
 
 private:
-    void Begin(const std::string& destination);
+    void Begin(CKeyword* root);
+    [[nodiscard]] bool ParseSource(const CSourceText& source);
     void ImportAnchor(const std::string& name);
 
     CImportContext& Context;
@@ -46,6 +51,12 @@ private:
     // one level up, or the links after it would land in the folder above.
     std::vector<bool> Descended;
     std::string Address;
+    // The bytes being parsed, so an address seen tells how far the run is.
+    std::string_view Source;
 };
+
+// Whether the start of a file looks like a bookmark file: the bookmark DOCTYPE, or HTML with
+// a definition list.
+[[nodiscard]] bool LooksLikeHtmlBookmarks(std::string_view head);
 
 } // namespace qv

@@ -1,10 +1,11 @@
 #include "core/exchange/ImportContext.h"
 
 #include "core/document/QuorvantileDoc.h"
-#include "core/exchange/CollectionImporter.h"
+#include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/ExchangeTexts.h"
-#include "core/exchange/FavoritesImporter.h"
+#include "core/exchange/ImportReader.h"
 #include "core/platform/Prompts.h"
+#include "core/platform/WorkProgress.h"
 
 namespace qv {
 
@@ -16,6 +17,47 @@ void CImportContext::Reset() {
     ApplyToAll = false;
     LinksFound = false;
     Count = 0;
+    Position = 0;
+    Cancelled = false;
+}
+
+void CImportContext::Import(CImportReader& reader, const std::string& destination,
+                            const std::string& source) {
+    Reset();
+    if (const std::string why = reader.Unavailable(source); !why.empty()) {
+        (void)Prompts().ShowMessage({why, EButtons::Ok, EIcon::Warning, 0});
+        return;
+    }
+    CKeyword* root = FindOrCreateRoot(destination);
+    Ask.SetBusy(true);
+    if (Progress != nullptr) {
+        Progress->Begin(0);
+    }
+    const bool completed = reader.Read(root, source);
+    if (Progress != nullptr) {
+        Progress->End();
+    }
+    FinishImport(root, completed);
+}
+
+void CImportContext::Import(const CExchangeFormat& format, const std::string& destination,
+                            const std::string& source) {
+    const std::unique_ptr<CImportReader> reader = format.MakeReader(*this);
+    Import(*reader, destination, source);
+}
+
+void CImportContext::SetSourceSize(std::uint64_t size) {
+    Position = 0;
+    if (Progress != nullptr) {
+        Progress->Begin(size);
+    }
+}
+
+bool CImportContext::ReportProgress() {
+    if (Progress != nullptr && !Cancelled && !Progress->Advance(Count, Position)) {
+        Cancelled = true;
+    }
+    return !Cancelled;
 }
 
 CPrompts& CImportContext::Prompts() const {
@@ -73,6 +115,9 @@ bool CImportContext::ImportLink(CKeyword* category, const std::string& name,
 }
 
 bool CImportContext::ImportRecord(std::unique_ptr<CHyperlink> link) {
+    if (!ReportProgress()) {
+        return false;
+    }
     LinksFound = true;
     CHyperlinkList similar;
     Doc.FindSimilarLinks(link->Name, link->Address, similar);
@@ -103,24 +148,17 @@ std::string CImportContext::ResultText(bool completed, bool linksFound, int coun
 }
 
 void CImportContext::FinishImport(CKeyword* root, bool completed) {
+    // A Cancel in the progress dialog is the user's choice to keep what came in so far: the
+    // result says how much that was, not that something went wrong.
+    completed = completed || Cancelled;
     Ask.SetBusy(false);
     Doc.ShowKeyword(root);
-    const bool success = completed && LinksFound;
-    (void)Prompts().ShowMessage({ResultText(completed, LinksFound, Count), EButtons::Ok,
+    const bool found = LinksFound || Cancelled;
+    const bool success = completed && found;
+    (void)Prompts().ShowMessage({ResultText(completed, found, Count), EButtons::Ok,
                                  success ? EIcon::Information : EIcon::Warning, 0});
     // The document reports a failed save itself and keeps the collection in memory.
     (void)Doc.SaveCollection();
-}
-
-void CImportContext::ImportFavorites(const std::string& destination,
-                                     const std::optional<std::string>& favoritesFolder) {
-    CFavoritesImporter importer(*this);
-    importer.Import(destination, favoritesFolder);
-}
-
-void CImportContext::ImportCollection(const std::string& destination, const std::string& path) {
-    CCollectionImporter importer(*this);
-    importer.Import(destination, path);
 }
 
 } // namespace qv

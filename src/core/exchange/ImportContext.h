@@ -4,6 +4,7 @@
 #include "core/collection/Keyword.h"
 #include "core/platform/ExchangePrompts.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@ namespace qv {
 
 class CQuorvantileDoc;
 class CPrompts;
+class CImportReader;
+class CWorkProgress;
+struct CExchangeFormat;
 
 // What ConfirmImport decided for one link.
 enum class EConfirm { Import, Skip, Cancel };
@@ -25,6 +29,21 @@ public:
 
     // Every run starts with answer "import", no All, nothing found and nothing counted.
     void Reset();
+
+    // One whole run: the reader's check of its source, the destination category, the reading
+    // with progress, the report and the save. source is the file, the favorites folder (empty:
+    // not found) or the browser profile the format reads.
+    void Import(CImportReader& reader, const std::string& destination, const std::string& source);
+    void Import(const CExchangeFormat& format, const std::string& destination,
+                const std::string& source);
+
+    // Where runs report how far they are and learn of a Cancel; none by default.
+    void SetProgress(CWorkProgress* progress) { Progress = progress; }
+    // The reader tells the size of its source and how far it has read, in the same unit.
+    void SetSourceSize(std::uint64_t size);
+    void SetSourcePosition(std::uint64_t position) { Position = position; }
+    // The user cancelled the run in the progress dialog.
+    [[nodiscard]] bool GetCancelled() const { return Cancelled; }
 
     // The live child of parent (null: toplevel) named name without regard to case, or a new
     // category with that name and grouping. An existing category keeps its own grouping.
@@ -45,12 +64,6 @@ public:
     // Shows the destination category, reports the result and saves the collection.
     void FinishImport(CKeyword* root, bool completed);
 
-    // The runs of the formats that are no file parser of their own: a favorites folder tree
-    // (nullopt: the favorites folder was not found) and another collection file.
-    void ImportFavorites(const std::string& destination,
-                         const std::optional<std::string>& favoritesFolder);
-    void ImportCollection(const std::string& destination, const std::string& path);
-
     // Counts the run's links; the favorites walk and the collection merge call it directly.
     void NoteLinkFound() { LinksFound = true; }
     [[nodiscard]] int GetCount() const { return Count; }
@@ -63,12 +76,17 @@ public:
     [[nodiscard]] static std::string ResultText(bool completed, bool linksFound, int count);
 
 private:
+    [[nodiscard]] bool ReportProgress();
+
     CQuorvantileDoc& Doc;
     CExchangePrompts& Ask;
     int Answer = ImportChoiceImport;
     bool ApplyToAll = false;
     bool LinksFound = false;
     int Count = 0;
+    CWorkProgress* Progress = nullptr;
+    std::uint64_t Position = 0;
+    bool Cancelled = false;
 };
 
 } // namespace qv

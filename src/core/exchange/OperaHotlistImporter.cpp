@@ -6,23 +6,29 @@ namespace qv {
 
 COperaHotlistImporter::COperaHotlistImporter(CImportContext& context) : Context(context) {}
 
-void COperaHotlistImporter::Begin(const std::string& destination) {
-    Context.Reset();
-    Root = Current = Level = Context.FindOrCreateRoot(destination);
+void COperaHotlistImporter::Begin(CKeyword* root) {
+    Root = Current = Level = root;
 }
 
 void COperaHotlistImporter::Import(const std::string& destination, const std::string& path) {
-    Begin(destination);
-    Context.Questions().SetBusy(true);
-    const bool completed = ReadFile(path, Context.Prompts());
-    Context.FinishImport(Root, completed);
+    Context.Import(*this, destination, path);
+}
+
+bool COperaHotlistImporter::Read(CKeyword* root, const std::string& path) {
+    Begin(root);
+    return ReadFile(path, Context.Prompts());
 }
 
 EHotlistRead COperaHotlistImporter::ImportBytes(const std::string& destination,
                                                 std::string_view bytes) {
-    Begin(destination);
+    Context.Reset();
+    Begin(Context.FindOrCreateRoot(destination));
     const CSourceText source = SourceTextFromBytes(std::string(bytes));
-    return Read(source.Bytes, source.DeclaredUtf8);
+    return COperaHotlistParser::Read(source.Bytes, source.DeclaredUtf8);
+}
+
+void COperaHotlistImporter::OnBegin(std::size_t size) {
+    Context.SetSourceSize(size);
 }
 
 void COperaHotlistImporter::OnBeginFolder(const std::string& name) {
@@ -37,6 +43,7 @@ void COperaHotlistImporter::OnEndFolder() {
 
 void COperaHotlistImporter::OnLink(const std::string& name, const std::string& address,
                                    const std::string& description) {
+    Context.SetSourcePosition(BytesRead());
     if (!Context.ImportLink(Current, name, address, description)) {
         Stop();
     }

@@ -43,7 +43,7 @@ std::string LineBreaksFromOpera(std::string_view value) {
 // The lines of the file without their line ends (LF or CR LF).
 class COperaHotlistParser::CLines {
 public:
-    explicit CLines(std::string_view bytes) : Bytes(bytes) {}
+    CLines(std::string_view bytes, std::size_t& pos) : Bytes(bytes), Pos(pos) { Pos = 0; }
     bool Next(std::string_view& line) {
         if (Pos >= Bytes.size()) {
             return false;
@@ -62,8 +62,12 @@ public:
 
 private:
     std::string_view Bytes;
-    std::size_t Pos = 0;
+    std::size_t& Pos;
 };
+
+bool LooksLikeOperaHotlist(std::string_view head) {
+    return StartsWithNoCase(head, "Opera");
+}
 
 bool COperaHotlistParser::ReadFile(const std::string& path, CPrompts& prompts) {
     const CSourceText source = ReadSourceText(path);
@@ -87,7 +91,8 @@ EHotlistRead COperaHotlistParser::Read(std::string_view bytes, bool declaredUtf8
     Utf8 = declaredUtf8;
     Stopped = false;
     Open.clear();
-    CLines lines(bytes);
+    OnBegin(bytes.size());
+    CLines lines(bytes, Offset);
     std::string_view line;
     if (lines.Next(line) && !StartsWithNoCase(line, "Opera")) {
         return EHotlistRead::NotHotlist;

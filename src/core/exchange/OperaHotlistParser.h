@@ -43,6 +43,11 @@ protected:
                         const std::string& description) {}
 
     void Stop() { Stopped = true; }
+    // How far into the bytes the reading is, and how many there are.
+    [[nodiscard]] std::size_t BytesRead() const { return Offset; }
+
+    // Called once the bytes to read are known (their size, for progress).
+    virtual void OnBegin(std::size_t size) {}
 
 private:
     class CLines;
@@ -52,9 +57,13 @@ private:
 
     bool Utf8 = false;
     bool Stopped = false;
+    std::size_t Offset = 0;
     // Per open folder block: whether it was reported. A block without a name is no folder of
     // its own, and its end must not close the folder around it.
     std::vector<bool> Open;
 };
+
+// Whether the start of a file is a hotlist's: its first line begins with "Opera".
+[[nodiscard]] bool LooksLikeOperaHotlist(std::string_view head);
 
 } // namespace qv

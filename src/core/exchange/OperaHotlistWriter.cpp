@@ -1,24 +1,37 @@
 #include "core/exchange/OperaHotlistWriter.h"
 
+#include <string_view>
 #include <vector>
 
 namespace qv {
 
-std::string OneLine(const std::string& text) {
+namespace {
+
+std::string ReplaceLineBreaks(const std::string& text, std::string_view with) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            out += ' ';
+            out += with;
             ++i;
         } else if (c == '\r' || c == '\n') {
-            out += ' ';
+            out += with;
         } else {
             out += c;
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string OneLine(const std::string& text) {
+    return ReplaceLineBreaks(text, " ");
+}
+
+std::string OperaDescription(const std::string& text) {
+    return ReplaceLineBreaks(text, "\x02\x02");
 }
 
 std::string WriteOperaHotlist(const CExportTree& tree, const std::string& stamp, int& count) {
@@ -45,9 +58,8 @@ std::string WriteOperaHotlist(const CExportTree& tree, const std::string& stamp,
         }
         for (const CHyperlink* link : tree.Links(frame.Category)) {
             out += "#URL\r\n\tNAME=" + OneLine(link->Name) + "\r\n\tURL=" + OneLine(link->Address) +
-                   "\r\n" + created +
-                   "\tVISITED=0\r\n\tORDER=-1\r\n\tDESCRIPTION=" + OneLine(link->Description) +
-                   "\r\n\tSHORT NAME=\r\n\r\n";
+                   "\r\n" + created + "\tVISITED=0\r\n\tORDER=-1\r\n\tDESCRIPTION=" +
+                   OperaDescription(link->Description) + "\r\n\tSHORT NAME=\r\n\r\n";
             ++count;
         }
         if (frame.Category != nullptr) {

@@ -1,6 +1,7 @@
 #include "ExchangeFixture.h"
 
 #include "core/collection/CollectionSerializer.h"
+#include "core/exchange/CollectionImporter.h"
 #include "core/exchange/ExchangeTexts.h"
 #include "core/exchange/ExportContext.h"
 #include "core/exchange/ImportContext.h"
@@ -30,7 +31,7 @@ TEST_F(CollectionImportTest, MergesLinksWithTheirCategoryChains) {
         Source("A[B[C[Deep(http://deep)]] Empty[]] Top(http://top) | Bin[Gone(g)]");
     CCollection source;
     BuildCollection(source, "A[B[C]]");
-    Import.ImportCollection("Imported Links", path);
+    CCollectionImporter(Import).Import("Imported Links", path);
     EXPECT_EQ(Prompts.AskedTexts(),
               std::vector<std::string>{"2 links have been imported successfully."});
     // Empty categories and the Recycle Bin do not arrive.
@@ -50,7 +51,7 @@ TEST_F(CollectionImportTest, CategoriesKeepSynonymsAndGrouping) {
     std::string bytes;
     ASSERT_TRUE(SerializeCollection(source, bytes));
     WriteFile(Temp / "s.qvd", bytes);
-    Import.ImportCollection("Imported Links", Temp / "s.qvd");
+    CCollectionImporter(Import).Import("Imported Links", Temp / "s.qvd");
     const CKeyword* arrived = FindKeyword(Doc, "Imported Links/A");
     ASSERT_NE(arrived, nullptr);
     EXPECT_EQ(arrived->Synonyms, std::vector<std::string>{"Alpha"});
@@ -66,7 +67,7 @@ TEST_F(CollectionImportTest, OwnExportFindsItselfSimilar) {
               std::vector<std::string>{"2 links have been exported successfully."});
     Prompts.Asked.clear();
     Questions.Answers = {CExistingLinkAnswer{ImportChoiceSkip, true}};
-    Import.ImportCollection("Imported Links", Temp / "own.qvd");
+    CCollectionImporter(Import).Import("Imported Links", Temp / "own.qvd");
     EXPECT_EQ(Prompts.AskedTexts(), std::vector<std::string>{texts::ImportedNone});
     EXPECT_EQ(Tree(),
               "A[B[Two(http://two)] One(http://one)] 'Imported Links'[A[B]] | Bin[Gone(g)]");
@@ -87,7 +88,7 @@ TEST_F(CollectionImportTest, BadFilesAreReported) {
     for (const auto& test : cases) {
         Prompts.Asked.clear();
         WriteFile(Temp / "bad.qvd", test.Bytes);
-        Import.ImportCollection("Imported Links", Temp / "bad.qvd");
+        CCollectionImporter(Import).Import("Imported Links", Temp / "bad.qvd");
         EXPECT_EQ(Prompts.AskedTexts(),
                   (std::vector<std::string>{test.Message, texts::ImportAborted}));
     }
@@ -98,7 +99,7 @@ TEST_F(CollectionImportTest, BadFilesAreReported) {
         CQuorvantileDoc doc(Profile, prompts);
         CImportContext context(doc, Questions);
         WriteFile(Temp / "prefix.qvd", whole.substr(0, size));
-        context.ImportCollection("Imported Links", Temp / "prefix.qvd");
+        CCollectionImporter(context).Import("Imported Links", Temp / "prefix.qvd");
         EXPECT_EQ(prompts.AskedTexts().back(), texts::ImportAborted) << size;
         EXPECT_EQ(doc.GetHyperlinkCount(), 0U);
     }

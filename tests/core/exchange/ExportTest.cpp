@@ -5,6 +5,7 @@
 #include "core/exchange/ExportContext.h"
 #include "core/exchange/ExportTree.h"
 #include "core/exchange/HtmlBookmarkImporter.h"
+#include "core/exchange/HtmlBookmarkWriter.h"
 #include "core/exchange/OperaHotlistImporter.h"
 #include "core/exchange/OperaHotlistWriter.h"
 
@@ -97,7 +98,7 @@ TEST_F(ExportTest, HtmlGoldenFile) {
     BuildCollection(Doc, "Zoo[Lion(http://lion.example) Ape(http://ape.example)] Attic[] "
                          "Home(http://home.example) | Bin[Gone(http://gone.example)]");
     const std::string path = Temp / "out.htm";
-    EXPECT_TRUE(Export.ExportHtml(path));
+    EXPECT_TRUE(Export.ExportFile(path, WriteHtmlBookmarks));
     EXPECT_EQ(Prompts.AskedTexts(),
               std::vector<std::string>{"3 links have been exported successfully."});
     EXPECT_EQ(ReadFile(path), ReadFile(std::string(QV_TEST_DATA) + "/exchange/golden.htm"));
@@ -108,7 +109,7 @@ TEST_F(ExportTest, OperaGoldenFile) {
                          "Home(http://home.example) | Bin[Gone(http://gone.example)]");
     FindLink(Doc, "Lion")->Description = "big\ncat";
     const std::string path = Temp / "out.adr";
-    EXPECT_TRUE(Export.ExportOpera(path));
+    EXPECT_TRUE(Export.ExportFile(path, WriteOperaHotlist));
     EXPECT_EQ(Prompts.AskedTexts(),
               std::vector<std::string>{"3 links have been exported successfully."});
     EXPECT_EQ(ReadFile(path), ReadFile(std::string(QV_TEST_DATA) + "/exchange/golden.adr"));
@@ -117,21 +118,25 @@ TEST_F(ExportTest, OperaGoldenFile) {
 TEST_F(ExportTest, HtmlRoundTripKeepsEveryName) {
     BuildTrickyCollection();
     const std::string path = Temp / "round.htm";
-    ASSERT_TRUE(Export.ExportHtml(path));
+    ASSERT_TRUE(Export.ExportFile(path, WriteHtmlBookmarks));
     EXPECT_EQ(ReadBack<CHtmlBookmarkImporter>(path, false), Sorted(Doc, nullptr, false));
 }
 
 TEST_F(ExportTest, OperaRoundTripKeepsNamesAndComments) {
     BuildTrickyCollection();
     const std::string path = Temp / "round.adr";
-    ASSERT_TRUE(Export.ExportOpera(path));
-    // Line breaks in comments come back as blanks.
-    FindLink(Doc, "Spade <b>&amp;</b>")->Description = "first line second line";
+    ASSERT_TRUE(Export.ExportFile(path, WriteOperaHotlist));
+    // Line breaks in comments travel as 0x02 0x02 and come back as line feeds.
+    FindLink(Doc, "Spade <b>&amp;</b>")->Description = "first line\nsecond line";
     EXPECT_EQ(ReadBack<COperaHotlistImporter>(path, true), Sorted(Doc, nullptr, true));
 }
 
 TEST_F(ExportTest, OperaValuesStayOnOneLine) {
     EXPECT_EQ(OneLine("a\r\nb\nc\rd\r\n\r\n"), "a b c d  ");
+    EXPECT_EQ(OperaDescription("a\r\nb\nc\rd"), "a\x02\x02"
+                                                "b\x02\x02"
+                                                "c\x02\x02"
+                                                "d");
 }
 
 TEST_F(ExportTest, CountsAndFailures) {
@@ -147,12 +152,12 @@ TEST_F(ExportTest, CountsAndFailures) {
         CQuorvantileDoc doc(Profile, prompts);
         BuildCollection(doc, test.Notation);
         CExportContext context(doc, Questions);
-        EXPECT_TRUE(context.ExportHtml(Temp / "count.htm"));
+        EXPECT_TRUE(context.ExportFile(Temp / "count.htm", WriteHtmlBookmarks));
         EXPECT_EQ(prompts.AskedTexts(), std::vector<std::string>{test.Result});
     }
     // A folder that cannot be written: the reason, no result message, nothing left behind.
     const std::string missing = Temp / "missing/out.htm";
-    EXPECT_FALSE(Export.ExportOpera(missing));
+    EXPECT_FALSE(Export.ExportFile(missing, WriteOperaHotlist));
     ASSERT_EQ(Prompts.AskedTexts().size(), 1U);
     EXPECT_NE(Prompts.AskedTexts()[0].find(missing), std::string::npos);
 }
@@ -164,7 +169,7 @@ TEST_F(ExportTest, FailedExportKeepsTheFileThatWasThere) {
     if (::access(Temp.Path.c_str(), W_OK) == 0) {
         GTEST_SKIP() << "running with rights that ignore folder permissions";
     }
-    EXPECT_FALSE(Export.ExportHtml(path));
+    EXPECT_FALSE(Export.ExportFile(path, WriteHtmlBookmarks));
     ::chmod(Temp.Path.c_str(), 0700);
     EXPECT_EQ(ReadFile(path), "old");
 }
@@ -175,8 +180,8 @@ TEST_F(ExportTest, DeepTreesNeedNoStack) {
         parent = Category(parent, "L" + std::to_string(i));
     }
     Link(parent, "Deep", "http://deep.example/");
-    EXPECT_TRUE(Export.ExportHtml(Temp / "deep.htm"));
-    EXPECT_TRUE(Export.ExportOpera(Temp / "deep.adr"));
+    EXPECT_TRUE(Export.ExportFile(Temp / "deep.htm", WriteHtmlBookmarks));
+    EXPECT_TRUE(Export.ExportFile(Temp / "deep.adr", WriteOperaHotlist));
     EXPECT_EQ(Prompts.AskedTexts(),
               (std::vector<std::string>{"1 link has been exported successfully.",
                                         "1 link has been exported successfully."}));

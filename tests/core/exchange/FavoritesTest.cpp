@@ -85,7 +85,7 @@ TEST_F(FavoritesTest, ImportsTheFolderTree) {
     ::symlink(".", (folder + "/Loop").c_str());
     ::symlink("GNU.url", (folder + "/Linked.url").c_str());
     Questions.Answers = {CExistingLinkAnswer{ImportChoiceImport, false}};
-    Import.ImportFavorites("Imported Links", folder);
+    CFavoritesImporter(Import).Import("Imported Links", folder);
     EXPECT_EQ(Prompts.AskedTexts(),
               std::vector<std::string>{"6 links have been imported successfully."});
     // Hidden files, desktop.ini and other files are skipped, empty folders arrive, links to
@@ -97,7 +97,7 @@ TEST_F(FavoritesTest, ImportsTheFolderTree) {
 }
 
 TEST_F(FavoritesTest, NoFavoritesFolder) {
-    Import.ImportFavorites("Imported Links", std::nullopt);
+    CFavoritesImporter(Import).Import("Imported Links", std::nullopt);
     EXPECT_FALSE(Export.ExportFavorites("Quorvantile", std::nullopt));
     EXPECT_EQ(Prompts.AskedTexts(),
               (std::vector<std::string>{texts::FavoritesNotFound, texts::FavoritesNotFound}));
@@ -105,7 +105,7 @@ TEST_F(FavoritesTest, NoFavoritesFolder) {
 }
 
 TEST_F(FavoritesTest, UnreadableFolderIsReported) {
-    Import.ImportFavorites("Imported Links", Temp / "missing");
+    CFavoritesImporter(Import).Import("Imported Links", Temp / "missing");
     ASSERT_EQ(Prompts.AskedTexts().size(), 2U);
     EXPECT_NE(Prompts.AskedTexts()[0].find(Temp / "missing"), std::string::npos);
     EXPECT_EQ(Prompts.AskedTexts()[1], texts::ImportAborted);
@@ -128,7 +128,7 @@ TEST_F(FavoritesTest, ExportWritesFoldersAndShortcuts) {
     CScriptedPrompts prompts;
     CQuorvantileDoc doc(Profile, prompts);
     CImportContext context(doc, Questions);
-    context.ImportFavorites("Back", base);
+    CFavoritesImporter(context).Import("Back", base);
     EXPECT_EQ(
         PrintCollection(doc),
         "Back['Work Private'['A B'(http://ab) __(http://dots)] _[x(http://x)] Top(http://top)]");
@@ -230,7 +230,7 @@ void RemoveDeepTree(const std::string& top, int depth) {
 TEST_F(FavoritesTest, DeepFolderTreesNeedNoStack) {
     constexpr int Depth = 10'000;
     MakeDeepTree(Temp.Path, Depth);
-    Import.ImportFavorites("Imported Links", Temp.Path);
+    CFavoritesImporter(Import).Import("Imported Links", Temp.Path);
     EXPECT_EQ(Prompts.AskedTexts(),
               std::vector<std::string>{"1 link has been imported successfully."});
     EXPECT_EQ(Doc.GetKeywordCount(), Depth + 1U);

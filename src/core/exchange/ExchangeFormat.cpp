@@ -1,0 +1,110 @@
+#include "core/exchange/ExchangeFormat.h"
+
+#include "core/exchange/CollectionImporter.h"
+#include "core/exchange/ExchangeTexts.h"
+#include "core/exchange/ExportContext.h"
+#include "core/exchange/FavoritesImporter.h"
+#include "core/exchange/HtmlBookmarkImporter.h"
+#include "core/exchange/HtmlBookmarkWriter.h"
+#include "core/exchange/ImportedText.h"
+#include "core/exchange/OperaHotlistImporter.h"
+#include "core/exchange/OperaHotlistWriter.h"
+
+#include <fstream>
+#include <optional>
+
+namespace qv {
+
+namespace {
+
+template <class Reader> std::unique_ptr<CImportReader> Make(CImportContext& context) {
+    return std::make_unique<Reader>(context);
+}
+
+bool ExportFavorites(CExportContext& context, const CExportTarget& target) {
+    return context.ExportFavorites(target.FolderName, IsFolder(target.Path)
+                                                          ? std::optional<std::string>(target.Path)
+                                                          : std::nullopt);
+}
+
+bool ExportHtml(CExportContext& context, const CExportTarget& target) {
+    return context.ExportFile(target.Path, WriteHtmlBookmarks);
+}
+
+bool ExportOpera(CExportContext& context, const CExportTarget& target) {
+    return context.ExportFile(target.Path, WriteOperaHotlist);
+}
+
+bool ExportCollection(CExportContext& context, const CExportTarget& target) {
+    return context.ExportCollection(target.Path);
+}
+
+const CExchangeFormat Formats[] = {
+    {0, "favorites", "Internet Explorer", EExchangeSource::FavoritesFolder, 216, "", "", "", false,
+     Make<CFavoritesImporter>, ExportFavorites, FindFavoritesPlaces, texts::FavoritesNotFound,
+     nullptr},
+    {1, "html", "Netscape, Mozilla (HTML file)", EExchangeSource::File, 217,
+     "HTML Files (*.htm; *.html)|*.htm; *.html|All Files (*.*)|*.*||", "Quorvantile.htm", "htm",
+     false, Make<CHtmlBookmarkImporter>, ExportHtml, nullptr, "", LooksLikeHtmlBookmarks},
+    {2, "opera", "Opera", EExchangeSource::File, 218,
+     "Opera Files (*.adr)|*.adr|All Files (*.*)|*.*||", "Quorvantile.adr", "adr", false,
+     Make<COperaHotlistImporter>, ExportOpera, nullptr, "", LooksLikeOperaHotlist},
+    {3, "qvd", "Quorvantile", EExchangeSource::File, 128,
+     "Quorvantile Files (*.qvd)|*.qvd|All Files (*.*)|*.*||", "Quorvantile.qvd", "qvd", true,
+     Make<CCollectionImporter>, ExportCollection, nullptr, "", LooksLikeCollection},
+};
+
+} // namespace
+
+std::span<const CExchangeFormat> ExchangeFormats() {
+    return Formats;
+}
+
+const CExchangeFormat* FindExchangeFormat(std::string_view key) {
+    for (const CExchangeFormat& format : ExchangeFormats()) {
+        if (key == format.Key) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+const CExchangeFormat* ExchangeFormatByNumber(int number) {
+    for (const CExchangeFormat& format : ExchangeFormats()) {
+        if (format.Number == number) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+const CExchangeFormat* RecogniseExchangeFormat(const std::string& path) {
+    if (IsFolder(path)) {
+        for (const CExchangeFormat& format : ExchangeFormats()) {
+            if (format.Source == EExchangeSource::FavoritesFolder) {
+                return &format;
+            }
+        }
+        return nullptr;
+    }
+    // The start of a file is enough for every format; a byte-order mark is looked through.
+    std::ifstream file(path, std::ios::binary);
+    std::string head(4096, '\0');
+    file.read(head.data(), static_cast<std::streamsize>(head.size()));
+    head.resize(static_cast<std::size_t>(file.gcount()));
+    const CSourceText text = SourceTextFromBytes(std::move(head));
+    for (const CExchangeFormat& format : ExchangeFormats()) {
+        if (format.Recognise != nullptr && format.Recognise(text.Bytes)) {
+            return &format;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<CExchangePlace> FindExchangePlaces(const CExchangeFormat& format,
+                                               const CProfile& profile, const std::string& home) {
+    return format.FindPlaces != nullptr ? format.FindPlaces(profile, home)
+                                        : std::vector<CExchangePlace>{};
+}
+
+} // namespace qv
