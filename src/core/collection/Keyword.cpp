@@ -1,5 +1,7 @@
 #include "core/collection/Keyword.h"
 
+#include <algorithm>
+
 namespace qv {
 
 void CKeyword::SetInRecycleBin(bool flag) {
@@ -38,6 +40,18 @@ void CKeyword::GetPath(CKeywordList& path) {
             break;
         }
     }
+}
+
+std::vector<const CKeyword*> CKeyword::PathFromTop() const {
+    std::vector<const CKeyword*> path;
+    for (const CKeyword* walk = this; walk != nullptr; walk = walk->Parent) {
+        path.push_back(walk);
+        if (walk->Parent == this) {
+            break;
+        }
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 } // namespace qv

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] bool IsDescendantOf(const CKeyword* other) const;
     // Fills path with the toplevel ancestor first and this category last.
     void GetPath(CKeywordList& path);
+    // The same path for reading: the toplevel ancestor first, this category last.
+    [[nodiscard]] std::vector<const CKeyword*> PathFromTop() const;
 };
 
 } // namespace qv

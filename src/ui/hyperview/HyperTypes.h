@@ -24,6 +24,10 @@ using ColorRef = std::uint32_t;
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
+[[nodiscard]] inline ColorRef FromQColor(const QColor& color) {
+    return MakeColorRef(color.red(), color.green(), color.blue());
+}
+
 // Element flag bits.
 inline constexpr int kFlagWrap = 0x0001;        // text or link wraps over several lines
 inline constexpr int kFlagFocus = 0x0002;       // receives the focus frame of its item

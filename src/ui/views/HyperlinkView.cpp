@@ -3,6 +3,7 @@
 #include "core/collection/DisplaySettings.h"
 #include "core/collection/Keyword.h"
 #include "core/collection/LetterTable.h"
+#include "core/collection/LinkDates.h"
 #include "core/collection/StringTable.h"
 #include "core/collection/TextCompare.h"
 #include "core/document/QuorvantileDoc.h"
@@ -23,7 +24,6 @@
 #include <QResizeEvent>
 
 #include <algorithm>
-#include <ctime>
 #include <unordered_map>
 
 namespace qv {
@@ -69,18 +69,6 @@ int RatingBitmap(int rating) {
     default:
         return 0;
     }
-}
-
-// A date as the user's locale writes it.
-std::string FormatDate(Time time) {
-    const std::time_t stamp = static_cast<std::time_t>(time);
-    std::tm local{};
-    if (localtime_r(&stamp, &local) == nullptr) {
-        return {};
-    }
-    char buffer[128];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, ": %x", &local);
-    return std::string(buffer, length);
 }
 
 // The key of a sort order other than by name, highest first; the same for every link when
@@ -304,41 +292,12 @@ void CHyperlinkView::FillRow(CHyperlink& link) {
 }
 
 void CHyperlinkView::AddDatesLine(const CHyperlink& link) {
-    const CDisplaySettings& display = Document.DisplaySettings();
-    // The line follows the settings alone, so that every row of a list has the same lines;
-    // the deletion date itself is a part of Recycle Bin links only.
-    if (!display.DisplayCreationDate && !display.DisplayModificationDate &&
-        !display.DisplayLastCalledDate && !display.DisplayNumberOfCalls &&
-        !display.DisplayDeletedDate) {
+    const std::optional<std::string> line = LinkDatesLine(link, Document.DisplaySettings());
+    if (!line) {
         return;
     }
-    const bool deletedDate = link.InRecycleBin && display.DisplayDeletedDate;
-    std::string line;
-    const auto part = [&line](std::string_view label, const std::string& value) {
-        if (!line.empty()) {
-            line += ",  ";
-        }
-        line += label;
-        line += value;
-    };
-    if (display.DisplayCreationDate && link.CreationDate > 0) {
-        part(LoadString(link.Imported ? ids::Imported : ids::Created),
-             FormatDate(link.CreationDate));
-    }
-    if (display.DisplayModificationDate && link.ModificationDate > 0) {
-        part(LoadString(ids::Modified), FormatDate(link.ModificationDate));
-    }
-    if (display.DisplayLastCalledDate && link.LastCalledDate > 0) {
-        part(LoadString(ids::LastCall), FormatDate(link.LastCalledDate));
-    }
-    if (display.DisplayNumberOfCalls) {
-        part(LoadString(ids::NumberOfCalls), ": " + std::to_string(link.NumberOfCalls));
-    }
-    if (deletedDate && link.DeletedDate > 0) {
-        part(LoadString(ids::Deleted), FormatDate(link.DeletedDate));
-    }
     SetTextColor(Black);
-    AddText(Q(line), kFlagWrap);
+    AddText(Q(*line), kFlagWrap);
     NewLine();
 }
 
