@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    liblz4-dev libxcb1-dev
+    liblz4-dev libxcb1-dev libsqlite3-dev nlohmann-json3-dev
     xvfb xauth locales clang
     fonts-dejavu-core
 )
