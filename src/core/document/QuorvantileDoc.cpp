@@ -1,9 +1,5 @@
 #include "core/document/QuorvantileDoc.h"
 
-#include "core/collection/DisplaySettings.h"
-#include "core/collection/LetterTable.h"
-#include "core/collection/RecycleBinSettings.h"
-#include "core/collection/SearchSettings.h"
 #include "core/document/BranchMap.h"
 #include "core/document/CollectionStore.h"
 #include "core/document/DocumentIndex.h"
@@ -25,13 +21,7 @@ constexpr Time SecondsPerDay = 86400;
 
 CQuorvantileDoc::CQuorvantileDoc(CProfile& profile, CPrompts& prompts, CCollectionStore* store)
     : Profile(profile), Prompter(prompts), Store(store), Index(std::make_unique<CDocumentIndex>()),
-      Display(std::make_unique<CDisplaySettings>()), Search(std::make_unique<CSearchSettings>()),
-      Letters(std::make_unique<CLetterTable>()) {
-    Display->Load(Profile);
-    Search->Load(Profile);
-    Lifespan = LoadRecycleBinLifespan(Profile);
-    BuildLetterTable(*Letters);
-}
+      Config(std::make_unique<CDocumentSettings>(profile)) {}
 
 CQuorvantileDoc::~CQuorvantileDoc() = default;
 
@@ -48,13 +38,8 @@ CLoadResult CQuorvantileDoc::OnOpenDocument() {
     }
     PathName = Store->MainPath();
     // Everything that pointed into the previous collection goes.
-    SelectionHistory.Clear();
-    PendingSel = CSelection();
-    Pending = PendingStale = false;
-    ClipKeyword = nullptr;
-    ClipKeywordCut = ClipHyperlinksCut = false;
-    ClipHyperlinks.RemoveAll();
-    ClipSelection = CSelection();
+    Selection.ResetHistory();
+    Clip = CEditClipboard();
     DropKeywords.RemoveAll();
     DropRecycleBin = false;
     Index->Clear();
@@ -64,7 +49,7 @@ CLoadResult CQuorvantileDoc::OnOpenDocument() {
     for (CHyperlink* link : Data.Hyperlinks) {
         Index->AddHyperlink(link);
     }
-    ApplyStartupSelection(Data, Current);
+    ApplyStartupSelection(Data, Selection.Replaceable());
     return result;
 }
 
@@ -87,7 +72,7 @@ bool CQuorvantileDoc::SaveCollection() {
 }
 
 void CQuorvantileDoc::OnCloseDocument() {
-    if (StoreStartupSelectionOnClose(Data, Current)) {
+    if (StoreStartupSelectionOnClose(Data, Selection.Current())) {
         SaveCollection();
     }
 }
@@ -388,20 +373,10 @@ void CQuorvantileDoc::ForgetKeywords(const std::unordered_set<const CKeyword*>& 
     if (keywords.empty()) {
         return;
     }
-    if (keywords.contains(ClipKeyword)) {
-        ClipKeyword = nullptr;
-        ClipKeywordCut = false;
-    }
+    Clip.ForgetKeywords(keywords);
+    Selection.ForgetKeywords(keywords);
     for (const CKeyword* keyword : keywords) {
-        SelectionHistory.ForgetKeyword(keyword);
         Data.StartupSelection.ForgetKeyword(keyword);
-        ClipSelection.ForgetKeyword(keyword);
-        if (PendingSel.Keywords.Contains(keyword)) {
-            // The drag's starting point no longer exists; it must not enter the history, and
-            // it keeps no pointer to the destroyed record.
-            PendingStale = true;
-            PendingSel.Keywords.RemoveEvery(keyword);
-        }
         DropKeywords.RemoveEvery(keyword);
     }
 }
@@ -410,32 +385,24 @@ void CQuorvantileDoc::ForgetHyperlinks(const std::unordered_set<const CHyperlink
     if (links.empty()) {
         return;
     }
-    RemoveRecords(ClipHyperlinks, links);
-    if (ClipHyperlinks.IsEmpty()) {
-        ClipHyperlinksCut = false;
-    }
-    SelectionHistory.ForgetHyperlinks(links);
-    // Beyond the clipboard and the history, no selection keeps a pointer to a record that
-    // may be destroyed: a link left in the pending selection would enter the history at the
-    // end of the drag.
+    // No selection keeps a pointer to a link that may be destroyed.
+    Clip.ForgetHyperlinks(links);
+    Selection.ForgetHyperlinks(links);
     qv::ForgetHyperlinks(Data.StartupSelection, links);
-    qv::ForgetHyperlinks(PendingSel, links);
-    qv::ForgetHyperlinks(ClipSelection, links);
-    qv::ForgetHyperlinks(Current, links);
 }
 
 void CQuorvantileDoc::ForgetKeywordInCurrentSelection(const CKeyword* keyword) {
-    Current.ForgetKeyword(keyword);
+    Selection.ForgetKeywordInCurrent(keyword);
 }
 
 void CQuorvantileDoc::ForgetHyperlinkInCurrentSelection(const CHyperlink* link) {
-    Current.ForgetHyperlink(link);
+    Selection.ForgetHyperlinkInCurrent(link);
 }
 
 // ---- the Recycle Bin ----
 
 void CQuorvantileDoc::PurgeExpired(bool save) {
-    const Time threshold = Now() - static_cast<Time>(Lifespan) * SecondsPerDay;
+    const Time threshold = Now() - static_cast<Time>(RecycleBinLifespan()) * SecondsPerDay;
     std::vector<CKeyword*> tops;
     for (CKeyword* keyword : Data.DeletedKeywords) {
         if (keyword->Parent == nullptr && keyword->DeletedDate < threshold) {
@@ -468,7 +435,7 @@ void CQuorvantileDoc::EmptyRecycleBin() {
     // No pane caused this removal, so no pane brings the current selection up to date before
     // the views hear of it: a category shown inside the Recycle Bin becomes the Recycle Bin
     // itself. A destroyed category left there could alias a record created later.
-    RemoveRecords(Current.Keywords, keywords);
+    Selection.RemoveKeywordsFromCurrent(keywords);
     SaveCollection();
     UpdateAllViews(nullptr, EHint::RecycleBinEmptied);
 }
@@ -476,34 +443,22 @@ void CQuorvantileDoc::EmptyRecycleBin() {
 // ---- clipboard and drop target ----
 
 void CQuorvantileDoc::SetClipboardKeyword(CKeyword* keyword, bool cut) {
-    ClipKeyword = keyword;
-    ClipKeywordCut = keyword != nullptr && cut;
-    ClipHyperlinks.RemoveAll();
-    ClipHyperlinksCut = false;
+    Clip.SetKeyword(keyword, cut);
     UpdateAllViews(nullptr, EHint::ClipboardChanged);
 }
 
 void CQuorvantileDoc::SetClipboardHyperlinks(const CHyperlinkList& links, bool cut) {
-    ClipHyperlinks = links;
-    ClipHyperlinksCut = cut && !links.IsEmpty();
-    if (ClipHyperlinksCut) {
-        ClipSelection = Current;
-    }
-    ClipKeyword = nullptr;
-    ClipKeywordCut = false;
+    Clip.SetHyperlinks(links, cut, Selection.Current());
     UpdateAllViews(nullptr, EHint::ClipboardChanged);
 }
 
 void CQuorvantileDoc::ClearClipboard() {
-    ClipKeyword = nullptr;
-    ClipKeywordCut = false;
-    ClipHyperlinks.RemoveAll();
-    ClipHyperlinksCut = false;
+    Clip.Clear();
     UpdateAllViews(nullptr, EHint::ClipboardChanged);
 }
 
 void CQuorvantileDoc::CancelClipboard() {
-    if (ClipKeywordCut || ClipHyperlinksCut) {
+    if (Clip.HoldsCut()) {
         ClearClipboard();
     }
 }
@@ -525,7 +480,8 @@ CKeyword* CQuorvantileDoc::FindChildKeyword(const CKeyword* parent, const std::s
 }
 
 CKeyword* CQuorvantileDoc::GetSingleSelectedKeyword() const {
-    return Current.Keywords.GetCount() == 1 ? Current.Keywords.GetHead() : nullptr;
+    const CKeywordList& keywords = Selection.Current().Keywords;
+    return keywords.GetCount() == 1 ? keywords.GetHead() : nullptr;
 }
 
 bool CQuorvantileDoc::MatchesNamePath(const CKeyword& keyword,
@@ -620,87 +576,58 @@ void CQuorvantileDoc::UpdateAllViews(CDocumentView* sender, EHint hint, const CH
 void CQuorvantileDoc::AfterSelectionChange(CDocumentView* sender, const CSelection& previous,
                                            bool record, EHint hint) {
     if (record) {
-        RecordHistory(previous, Current);
+        RecordHistory(previous, Selection.Current());
     }
     UpdateAllViews(sender, hint);
 }
 
 void CQuorvantileDoc::SetMode(CDocumentView* sender, bool hierarchical, char letter, bool record) {
-    const CSelection previous = Current;
-    Current.Hierarchical = hierarchical;
-    Current.Letter = letter;
-    Current.RootSelected = Current.RecycleBin = Current.Search = false;
-    Current.SearchText.clear();
-    Current.Keywords.RemoveAll();
-    Current.Names.clear();
+    const CSelection previous = Selection.Current();
+    Selection.SetMode(hierarchical, letter);
     AfterSelectionChange(sender, previous, record, EHint::ModeChanged);
 }
 
 void CQuorvantileDoc::SelectKeyword(CDocumentView* sender, CKeyword* keyword, bool root,
                                     bool recycleBin, bool record) {
-    const CSelection previous = Current;
-    if (Current.Hierarchical) {
-        Current.Keywords.RemoveAll();
-        if (keyword != nullptr) {
-            Current.Keywords.AddTail(keyword);
-        }
-        Current.Names.clear();
-        Current.Search = false;
-        Current.SearchText.clear();
-        Current.RootSelected = root;
-        Current.RecycleBin = recycleBin;
-    }
+    const CSelection previous = Selection.Current();
+    Selection.SelectKeyword(keyword, root, recycleBin);
     AfterSelectionChange(sender, previous, record, EHint::KeywordSelectionChanged);
 }
 
 void CQuorvantileDoc::SelectNames(CDocumentView* sender, const std::vector<std::string>& names,
                                   const CKeywordList& keywords, bool record) {
-    const CSelection previous = Current;
-    if (!Current.Hierarchical) {
-        Current.Names = names;
-        Current.Keywords = keywords;
-        Current.RootSelected = Current.RecycleBin = false;
-    }
+    const CSelection previous = Selection.Current();
+    Selection.SelectNames(names, keywords);
     AfterSelectionChange(sender, previous, record, EHint::KeywordSelectionChanged);
 }
 
 void CQuorvantileDoc::ClearSelection(CDocumentView* sender) {
-    Current.Keywords.RemoveAll();
-    Current.Names.clear();
-    Current.RootSelected = Current.RecycleBin = Current.Search = false;
-    Current.SearchText.clear();
+    Selection.ClearKeywords();
     UpdateAllViews(sender, EHint::KeywordSelectionChanged);
 }
 
 void CQuorvantileDoc::StartSearch(CDocumentView* sender, const std::string& text, bool record) {
-    const CSelection previous = Current;
-    Current.Search = true;
-    Current.SearchText = text;
-    Current.Hierarchical = false;
-    Current.Letter = ' ';
-    Current.RootSelected = Current.RecycleBin = false;
-    Current.Keywords.RemoveAll();
-    Current.Names.clear();
+    const CSelection previous = Selection.Current();
+    Selection.StartSearch(text);
     AfterSelectionChange(sender, previous, record, EHint::SearchStarted);
 }
 
 void CQuorvantileDoc::SelectHyperlinks(CDocumentView* sender, const CHyperlinkList& links,
                                        CHyperlink* focus) {
-    Current.Hyperlinks = links;
-    Current.FocusHyperlink = focus;
+    Selection.SelectHyperlinks(links, focus);
     UpdateAllViews(sender, EHint::HyperlinkSelectionChanged);
 }
 
 void CQuorvantileDoc::SetKeywordScrollPos(CScrollPos position) {
-    Current.KeywordScrollPos = position;
+    Selection.SetKeywordScrollPos(position);
 }
 
 void CQuorvantileDoc::SetHyperlinkScrollPos(CScrollPos position) {
-    Current.HyperlinkScrollPos = position;
+    Selection.SetHyperlinkScrollPos(position);
 }
 
 void CQuorvantileDoc::ShowKeyword(CKeyword* keyword) {
-    const bool switchMode = !Current.Hierarchical;
+    const bool switchMode = !Selection.Current().Hierarchical;
     if (switchMode) {
         SetMode(nullptr, true, ' ', true);
     }
@@ -716,92 +643,45 @@ void CQuorvantileDoc::ResetStartupSelection() {
 // ---- history ----
 
 bool CQuorvantileDoc::RecordHistory(const CSelection& previous, const CSelection& current) {
-    if (Pending || previous.Equals(current)) {
-        return false;
-    }
-    const bool previousBrowses = previous.Hierarchical && !previous.Search;
-    const bool currentBrowses = current.Hierarchical && !current.Search;
-    auto selectsSomething = [](const CSelection& s) {
-        return !s.Keywords.IsEmpty() || s.RootSelected || s.RecycleBin;
-    };
-    // An empty hierarchical state is not worth going back to.
-    if (previousBrowses && currentBrowses && !selectsSomething(previous) &&
-        selectsSomething(current)) {
-        return false;
-    }
-    // Choosing a name under a letter replaces the bare letter.
-    const bool previousLetter = !previous.Hierarchical && !previous.Search;
-    const bool currentLetter = !current.Hierarchical && !current.Search;
-    if (previousLetter && currentLetter && previous.Letter == current.Letter &&
-        previous.Names.empty() && !current.Names.empty()) {
-        return false;
-    }
-    // A state that shows a category the collection no longer holds cannot be gone back to,
-    // and links that are gone are not kept in an entry.
-    for (const CKeyword* keyword : previous.Keywords) {
-        if (!Data.Keywords.Contains(keyword) && !Data.DeletedKeywords.Contains(keyword)) {
-            return false;
-        }
-    }
-    CSelection entry = previous;
-    for (const CHyperlink* link : previous.Hyperlinks) {
-        if (!Data.Hyperlinks.Contains(link) && !Data.DeletedHyperlinks.Contains(link)) {
-            entry.ForgetHyperlink(link);
-        }
-    }
-    if (entry.FocusHyperlink != nullptr && !Data.Hyperlinks.Contains(entry.FocusHyperlink) &&
-        !Data.DeletedHyperlinks.Contains(entry.FocusHyperlink)) {
-        entry.FocusHyperlink = nullptr;
-    }
-    SelectionHistory.Push(entry);
-    return true;
+    return Selection.Record(previous, current, Data);
 }
 
 void CQuorvantileDoc::BeginPendingSelection() {
-    PendingSel = Current;
-    PendingStale = false;
-    Pending = true;
+    Selection.BeginPending();
 }
 
 bool CQuorvantileDoc::EndPendingSelection() {
-    if (!Pending) {
-        return false;
-    }
-    Pending = false;
-    if (PendingStale) {
-        DropCurrentFromHistory();
-    } else {
-        RecordHistory(PendingSel, Current);
-    }
-    return true;
+    return Selection.EndPending(Data);
 }
 
 void CQuorvantileDoc::DropCurrentFromHistory() {
-    SelectionHistory.DropTopsEqualTo(Current);
+    Selection.DropCurrentFromHistory();
 }
 
 // ---- commands the document handles ----
 
 bool CQuorvantileDoc::CanNewLink() const {
-    return !Current.RecycleBin;
+    return !CurrentSelection().RecycleBin;
 }
 
 bool CQuorvantileDoc::CanNewKeyword() const {
-    return (!Current.Keywords.IsEmpty() || Current.RootSelected) && !Current.RecycleBin;
+    const CSelection& current = CurrentSelection();
+    return (!current.Keywords.IsEmpty() || current.RootSelected) && !current.RecycleBin;
 }
 
 bool CQuorvantileDoc::CanPaste() const {
-    if (Current.RecycleBin) {
+    const CSelection& current = CurrentSelection();
+    if (current.RecycleBin) {
         return false;
     }
-    if (ClipKeyword != nullptr) {
-        return !Current.Keywords.IsEmpty() || Current.RootSelected;
+    if (Clip.Keyword() != nullptr) {
+        return !current.Keywords.IsEmpty() || current.RootSelected;
     }
-    return !ClipHyperlinks.IsEmpty() && !Current.Keywords.IsEmpty();
+    return !Clip.Hyperlinks().IsEmpty() && !current.Keywords.IsEmpty();
 }
 
 bool CQuorvantileDoc::OnBack() {
-    if (!SelectionHistory.Back(Current)) {
+    if (!Selection.Back()) {
         return false;
     }
     UpdateAllViews(nullptr, EHint::ShowSelection);
@@ -809,7 +689,7 @@ bool CQuorvantileDoc::OnBack() {
 }
 
 bool CQuorvantileDoc::OnForward() {
-    if (!SelectionHistory.Forward(Current)) {
+    if (!Selection.Forward()) {
         return false;
     }
     UpdateAllViews(nullptr, EHint::ShowSelection);
@@ -833,7 +713,8 @@ void CQuorvantileDoc::OnPaste() {
     if (!CanPaste()) {
         return;
     }
-    UpdateAllViews(nullptr, ClipKeyword != nullptr ? EHint::PasteKeyword : EHint::PasteHyperlinks);
+    UpdateAllViews(nullptr,
+                   Clip.Keyword() != nullptr ? EHint::PasteKeyword : EHint::PasteHyperlinks);
 }
 
 void CQuorvantileDoc::OnEmptyRecycleBin() {
@@ -854,29 +735,25 @@ void CQuorvantileDoc::OnEmptyRecycleBin() {
 
 void CQuorvantileDoc::ApplySettings(const CDisplaySettings& display, int lifespan,
                                     bool startWithFixedSelection, bool takeCurrentSelection) {
-    const CDisplaySettings before = *Display;
-    *Display = display;
-    Lifespan = CRecycleBinSettings::Sanitize(lifespan);
+    const bool displayChanged = Config->SetDisplay(display, Profile);
+    Config->SetRecycleBin(CRecycleBinSettings{.Lifespan = lifespan}, Profile);
     Data.StartWithFixedSelection = startWithFixedSelection;
     if (startWithFixedSelection && takeCurrentSelection) {
-        Data.StartupSelection = Current;
+        Data.StartupSelection = Selection.Current();
     }
-    Display->Save(Profile);
-    SaveRecycleBinLifespan(Profile, Lifespan);
     SaveCollection();
-    if (!Display->Equals(before)) {
-        Current.KeywordScrollPos = {};
-        Current.HyperlinkScrollPos = {};
+    if (displayChanged) {
+        Selection.ResetScrollPositions();
         UpdateAllViews(nullptr, EHint::DisplaySettingsChanged);
     }
 }
 
 void CQuorvantileDoc::ApplySearchOptions(const CSearchSettings& options) {
-    const CSearchSettings before = *Search;
-    *Search = options;
-    Search->Save(Profile);
-    if (Current.Search && !Current.SearchText.empty() && !Search->Equals(before)) {
-        StartSearch(nullptr, Current.SearchText, false);
+    const bool changed = Config->SetSearch(options, Profile);
+    const CSelection& current = Selection.Current();
+    if (changed && current.Search && !current.SearchText.empty()) {
+        const std::string text = current.SearchText;
+        StartSearch(nullptr, text, false);
     }
 }
 

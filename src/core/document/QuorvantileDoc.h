@@ -4,7 +4,9 @@
 #include "core/collection/Hyperlink.h"
 #include "core/collection/Keyword.h"
 #include "core/collection/Selection.h"
-#include "core/document/SelectionHistory.h"
+#include "core/document/DocumentSelection.h"
+#include "core/document/DocumentSettings.h"
+#include "core/document/EditClipboard.h"
 #include "core/platform/DocumentView.h"
 
 #include <cstddef>
@@ -18,9 +20,6 @@ namespace qv {
 class CProfile;
 class CPrompts;
 class CCollectionStore;
-struct CDisplaySettings;
-struct CSearchSettings;
-class CLetterTable;
 class CDocumentIndex;
 struct CLoadResult;
 
@@ -147,12 +146,13 @@ public:
     void CancelClipboard();
     void SetDropTarget(const CKeywordList& keywords, bool onRecycleBin);
 
-    [[nodiscard]] CKeyword* ClipboardKeyword() const { return ClipKeyword; }
-    [[nodiscard]] bool IsClipboardKeywordCut() const { return ClipKeywordCut; }
-    [[nodiscard]] const CHyperlinkList& ClipboardHyperlinks() const { return ClipHyperlinks; }
-    [[nodiscard]] bool AreClipboardHyperlinksCut() const { return ClipHyperlinksCut; }
+    [[nodiscard]] const CEditClipboard& Clipboard() const { return Clip; }
+    [[nodiscard]] CKeyword* ClipboardKeyword() const { return Clip.Keyword(); }
+    [[nodiscard]] bool IsClipboardKeywordCut() const { return Clip.IsKeywordCut(); }
+    [[nodiscard]] const CHyperlinkList& ClipboardHyperlinks() const { return Clip.Hyperlinks(); }
+    [[nodiscard]] bool AreClipboardHyperlinksCut() const { return Clip.AreHyperlinksCut(); }
     // The selection at the moment links were cut.
-    [[nodiscard]] const CSelection& ClipboardSelection() const { return ClipSelection; }
+    [[nodiscard]] const CSelection& ClipboardSelection() const { return Clip.CutSelection(); }
     [[nodiscard]] const CKeywordList& DropTargetKeywords() const { return DropKeywords; }
     [[nodiscard]] bool DropOnRecycleBin() const { return DropRecycleBin; }
 
@@ -187,7 +187,7 @@ public:
 
     // ---- selection ----
 
-    [[nodiscard]] const CSelection& CurrentSelection() const { return Current; }
+    [[nodiscard]] const CSelection& CurrentSelection() const { return Selection.Current(); }
     [[nodiscard]] const CSelection& StartupSelection() const { return Data.StartupSelection; }
     [[nodiscard]] bool StartWithFixedSelection() const { return Data.StartWithFixedSelection; }
 
@@ -203,12 +203,12 @@ public:
     void SetHyperlinkScrollPos(CScrollPos position);
     // Shows a category (null: the root) in the hierarchical mode and sends hint 10.
     void ShowKeyword(CKeyword* keyword);
-    [[nodiscard]] std::string GetSearchText() const { return Current.SearchText; }
+    [[nodiscard]] std::string GetSearchText() const { return Selection.Current().SearchText; }
     void ResetStartupSelection();
 
     // ---- history ----
 
-    [[nodiscard]] const CSelectionHistory& History() const { return SelectionHistory; }
+    [[nodiscard]] const CSelectionHistory& History() const { return Selection.History(); }
     // Whether previous enters the history now that current is shown; pushes it if so.
     bool RecordHistory(const CSelection& previous, const CSelection& current);
     // A drag begins: selections changed while hovering are not recorded.
@@ -217,15 +217,17 @@ public:
     // its categories, only drops the current state from the stack tops). False when no drag
     // was pending.
     bool EndPendingSelection();
-    [[nodiscard]] bool IsSelectionPending() const { return Pending; }
-    [[nodiscard]] bool IsPendingSelectionStale() const { return PendingStale; }
-    [[nodiscard]] const CSelection& PendingSelection() const { return PendingSel; }
+    [[nodiscard]] bool IsSelectionPending() const { return Selection.IsPending(); }
+    [[nodiscard]] bool IsPendingSelectionStale() const { return Selection.IsPendingStale(); }
+    [[nodiscard]] const CSelection& PendingSelection() const {
+        return Selection.PendingSelection();
+    }
     void DropCurrentFromHistory();
 
     // ---- commands the document handles ----
 
-    [[nodiscard]] bool CanGoBack() const { return SelectionHistory.CanGoBack(); }
-    [[nodiscard]] bool CanGoForward() const { return SelectionHistory.CanGoForward(); }
+    [[nodiscard]] bool CanGoBack() const { return Selection.History().CanGoBack(); }
+    [[nodiscard]] bool CanGoForward() const { return Selection.History().CanGoForward(); }
     [[nodiscard]] bool CanNewLink() const;
     [[nodiscard]] bool CanNewKeyword() const;
     [[nodiscard]] bool CanPaste() const;
@@ -242,11 +244,15 @@ public:
 
     // ---- settings ----
 
-    [[nodiscard]] const CDisplaySettings& DisplaySettings() const { return *Display; }
-    [[nodiscard]] const CSearchSettings& SearchSettings() const { return *Search; }
-    [[nodiscard]] int RecycleBinLifespan() const { return Lifespan; }
+    [[nodiscard]] const CDocumentSettings& Settings() const { return *Config; }
+    [[nodiscard]] const CDisplaySettings& DisplaySettings() const { return Config->Display(); }
+    [[nodiscard]] const CSearchSettings& SearchSettings() const { return Config->Search(); }
+    [[nodiscard]] const CRecycleBinSettings& RecycleBinSettings() const {
+        return Config->RecycleBin();
+    }
+    [[nodiscard]] int RecycleBinLifespan() const { return Config->RecycleBin().Lifespan; }
     // Built once, by the locale set at start.
-    [[nodiscard]] const CLetterTable& LetterTable() const { return *Letters; }
+    [[nodiscard]] const CLetterTable& LetterTable() const { return Config->Letters(); }
     // OK of the Settings sheet: stores and saves everything; takeCurrentSelection when "Set
     // current selection" was pressed while "Start with:" is chosen. Hint 12 only when the
     // display settings changed.
@@ -285,27 +291,15 @@ private:
     CCollection Data;
     std::unique_ptr<CDocumentIndex> Index;
 
-    CSelection Current;
-    CSelectionHistory SelectionHistory;
-    CSelection PendingSel;
-    bool Pending = false;
-    bool PendingStale = false;
-
-    CKeyword* ClipKeyword = nullptr;
-    bool ClipKeywordCut = false;
-    CHyperlinkList ClipHyperlinks;
-    bool ClipHyperlinksCut = false;
-    CSelection ClipSelection;
+    CDocumentSelection Selection;
+    CEditClipboard Clip;
     CKeywordList DropKeywords;
     bool DropRecycleBin = false;
 
     std::vector<CDocumentView*> Views;
     int Delivering = 0; // nesting depth of UpdateAllViews
 
-    std::unique_ptr<CDisplaySettings> Display;
-    std::unique_ptr<CSearchSettings> Search;
-    std::unique_ptr<CLetterTable> Letters;
-    int Lifespan = 30;
+    std::unique_ptr<CDocumentSettings> Config;
 };
 
 } // namespace qv
