@@ -173,7 +173,7 @@ void PrintLevel(std::string& out, const COwningKeywordList& keywords,
     }
 }
 
-CKeyword* FindIn(const COwningKeywordList& keywords, std::string_view path) {
+template <class Records> CKeyword* FindIn(Records&& keywords, std::string_view path) {
     const CKeyword* parent = nullptr;
     CKeyword* found = nullptr;
     while (true) {
@@ -249,19 +249,22 @@ std::string PrintCollection(const CQuorvantileDoc& document) {
     return PrintCollection(document.Collection());
 }
 
-CKeyword* FindKeyword(const CCollection& collection, std::string_view path) {
+CKeyword* FindKeyword(CCollection& collection, std::string_view path) {
     if (!path.empty() && path.front() == '|') {
         return FindIn(collection.DeletedKeywords, path.substr(1));
     }
     return FindIn(collection.Keywords, path);
 }
 
-CKeyword* FindKeyword(const CQuorvantileDoc& document, std::string_view path) {
-    return FindKeyword(document.Collection(), path);
+CKeyword* FindKeyword(CQuorvantileDoc& document, std::string_view path) {
+    if (!path.empty() && path.front() == '|') {
+        return FindIn(document.DeletedKeywords(), path.substr(1));
+    }
+    return FindIn(document.Keywords(), path);
 }
 
-CHyperlink* FindLink(const CCollection& collection, std::string_view name) {
-    for (const auto* list : {&collection.Hyperlinks, &collection.DeletedHyperlinks}) {
+CHyperlink* FindLink(CCollection& collection, std::string_view name) {
+    for (auto* list : {&collection.Hyperlinks, &collection.DeletedHyperlinks}) {
         for (CHyperlink* link : *list) {
             if (link->Name == name) {
                 return link;
@@ -271,8 +274,16 @@ CHyperlink* FindLink(const CCollection& collection, std::string_view name) {
     return nullptr;
 }
 
-CHyperlink* FindLink(const CQuorvantileDoc& document, std::string_view name) {
-    return FindLink(document.Collection(), name);
+CHyperlink* FindLink(CQuorvantileDoc& document, std::string_view name) {
+    for (const CEditableRecords<CHyperlink>& list :
+         {document.Hyperlinks(), document.DeletedHyperlinks()}) {
+        for (CHyperlink* link : list) {
+            if (link->Name == name) {
+                return link;
+            }
+        }
+    }
+    return nullptr;
 }
 
 } // namespace qv

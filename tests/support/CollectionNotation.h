@@ -30,10 +30,10 @@ void BuildCollection(CQuorvantileDoc& document, std::string_view notation);
 
 // A category by the path of its names, "Garden/Tools"; a leading '|' looks in the Recycle Bin.
 // Null when there is none.
-[[nodiscard]] CKeyword* FindKeyword(const CCollection& collection, std::string_view path);
-[[nodiscard]] CKeyword* FindKeyword(const CQuorvantileDoc& document, std::string_view path);
+[[nodiscard]] CKeyword* FindKeyword(CCollection& collection, std::string_view path);
+[[nodiscard]] CKeyword* FindKeyword(CQuorvantileDoc& document, std::string_view path);
 // The first link of that name, live first, then in the Recycle Bin.
-[[nodiscard]] CHyperlink* FindLink(const CCollection& collection, std::string_view name);
-[[nodiscard]] CHyperlink* FindLink(const CQuorvantileDoc& document, std::string_view name);
+[[nodiscard]] CHyperlink* FindLink(CCollection& collection, std::string_view name);
+[[nodiscard]] CHyperlink* FindLink(CQuorvantileDoc& document, std::string_view name);
 
 } // namespace qv

@@ -107,19 +107,25 @@ int RunInfo(const std::vector<std::string>& args) {
     return 0;
 }
 
-void WritePath(CJsonWriter& json, CKeyword* keyword) {
-    CKeywordList path;
-    keyword->GetPath(path);
+void WritePath(CJsonWriter& json, const CKeyword* keyword) {
+    // From the top down; a parent loop ends where it comes back to the category.
+    std::vector<const CKeyword*> path;
+    for (const CKeyword* walk = keyword; walk != nullptr; walk = walk->Parent) {
+        path.push_back(walk);
+        if (walk->Parent == keyword) {
+            break;
+        }
+    }
     json.BeginArray();
-    for (const CKeyword* step : path) {
-        json.String(step->Name);
+    for (auto step = path.rbegin(); step != path.rend(); ++step) {
+        json.String((*step)->Name);
     }
     json.EndArray();
 }
 
 void WriteCategories(CJsonWriter& json, const COwningKeywordList& list, bool deleted) {
     json.BeginArray();
-    for (CKeyword* keyword : list) {
+    for (const CKeyword* keyword : list) {
         json.BeginObject().Key("path");
         WritePath(json, keyword);
         json.Key("grouping").Int(keyword->Grouping);

@@ -253,7 +253,7 @@ private:
     // Parents chains must end: a damaged file can make categories each other's ancestors,
     // which would send every walk up the tree round for ever. The category whose parent
     // closes a loop becomes a toplevel category.
-    static void BreakParentCycles(const COwningKeywordList& list) {
+    static void BreakParentCycles(COwningKeywordList& list) {
         enum class EState : std::uint8_t { Walking, Done };
         std::unordered_map<const CKeyword*, EState> state;
         state.reserve(list.GetCount());

@@ -4,6 +4,7 @@
 #include <iterator>
 #include <list>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 
 namespace qv {
@@ -73,49 +74,58 @@ private:
 };
 
 // A list that owns its records: destroying it, or DeleteAll, destroys every record it holds.
-// Iteration yields plain pointers in insertion order. Looking up, detaching and destroying a
-// given record take constant time, so taking records out of large collections stays linear.
+// Iteration yields plain pointers in insertion order, to const records when the list is const,
+// so whoever is handed a list to read cannot change its records. Looking up, detaching and
+// destroying a given record take constant time, so taking records out of large collections
+// stays linear.
 template <class T> class COwningList {
     using Container = std::list<std::unique_ptr<T>>;
 
-public:
-    class const_iterator {
+    template <class V> class BasicIterator {
     public:
         using iterator_category = std::bidirectional_iterator_tag;
-        using value_type = T*;
+        using value_type = V*;
         using difference_type = std::ptrdiff_t;
-        using pointer = T* const*;
-        using reference = T*;
+        using pointer = V* const*;
+        using reference = V*;
 
-        const_iterator() = default;
-        explicit const_iterator(typename Container::const_iterator it) : It(it) {}
-        T* operator*() const { return It->get(); }
-        const_iterator& operator++() {
+        BasicIterator() = default;
+        explicit BasicIterator(typename Container::const_iterator it) : It(it) {}
+        // A mutable position reads as a const one.
+        template <class W>
+        requires(std::is_const_v<V> && !std::is_const_v<W>)
+            BasicIterator(const BasicIterator<W>& other)
+            : It(other.Position()) {}
+        V* operator*() const { return It->get(); }
+        BasicIterator& operator++() {
             ++It;
             return *this;
         }
-        const_iterator operator++(int) {
+        BasicIterator operator++(int) {
             auto copy = *this;
             ++It;
             return copy;
         }
-        const_iterator& operator--() {
+        BasicIterator& operator--() {
             --It;
             return *this;
         }
-        const_iterator operator--(int) {
+        BasicIterator operator--(int) {
             auto copy = *this;
             --It;
             return copy;
         }
-        bool operator==(const const_iterator& other) const { return It == other.It; }
-        bool operator!=(const const_iterator& other) const { return It != other.It; }
+        bool operator==(const BasicIterator& other) const { return It == other.It; }
+        bool operator!=(const BasicIterator& other) const { return It != other.It; }
+        [[nodiscard]] typename Container::const_iterator Position() const { return It; }
 
     private:
-        friend class COwningList;
         typename Container::const_iterator It;
     };
-    using iterator = const_iterator;
+
+public:
+    using const_iterator = BasicIterator<const T>;
+    using iterator = BasicIterator<T>;
 
     COwningList() = default;
     COwningList(const COwningList&) = delete;
@@ -142,7 +152,7 @@ public:
     }
     T* InsertBefore(const_iterator position, std::unique_ptr<T> item) {
         T* raw = item.get();
-        Index[raw] = Items.insert(position.It, std::move(item));
+        Index[raw] = Items.insert(position.Position(), std::move(item));
         return raw;
     }
 
@@ -173,17 +183,44 @@ public:
     }
     [[nodiscard]] std::size_t GetCount() const { return Items.size(); }
     [[nodiscard]] bool IsEmpty() const { return Items.empty(); }
-    [[nodiscard]] T* GetHead() const { return Items.empty() ? nullptr : Items.front().get(); }
-    [[nodiscard]] T* GetTail() const { return Items.empty() ? nullptr : Items.back().get(); }
+    [[nodiscard]] const T* GetHead() const { return Items.empty() ? nullptr : Items.front().get(); }
+    [[nodiscard]] const T* GetTail() const { return Items.empty() ? nullptr : Items.back().get(); }
+    [[nodiscard]] T* GetHead() { return Items.empty() ? nullptr : Items.front().get(); }
+    [[nodiscard]] T* GetTail() { return Items.empty() ? nullptr : Items.back().get(); }
 
     const_iterator begin() const { return const_iterator(Items.cbegin()); }
     const_iterator end() const { return const_iterator(Items.cend()); }
+    iterator begin() { return iterator(Items.cbegin()); }
+    iterator end() { return iterator(Items.cend()); }
     auto rbegin() const { return std::reverse_iterator<const_iterator>(end()); }
     auto rend() const { return std::reverse_iterator<const_iterator>(begin()); }
+    auto rbegin() { return std::reverse_iterator<iterator>(end()); }
+    auto rend() { return std::reverse_iterator<iterator>(begin()); }
 
 private:
     Container Items;
     std::unordered_map<T*, typename Container::iterator> Index;
+};
+
+// The records of an owning list handed out for changing, while the list itself (which records
+// it holds, and in which order) stays with its owner.
+template <class T> class CEditableRecords {
+public:
+    // Only a list one may change converts.
+    CEditableRecords(COwningList<T>& list) : List(list) {}
+
+    [[nodiscard]] bool Contains(const T* item) const { return List.Contains(item); }
+    [[nodiscard]] std::size_t GetCount() const { return List.GetCount(); }
+    [[nodiscard]] bool IsEmpty() const { return List.IsEmpty(); }
+    [[nodiscard]] T* GetHead() const { return List.GetHead(); }
+    [[nodiscard]] T* GetTail() const { return List.GetTail(); }
+    typename COwningList<T>::iterator begin() const { return List.begin(); }
+    typename COwningList<T>::iterator end() const { return List.end(); }
+    // For readers that take the list itself.
+    operator const COwningList<T>&() const { return List; }
+
+private:
+    COwningList<T>& List;
 };
 
 } // namespace qv

@@ -14,7 +14,8 @@ const std::vector<T*>& Entry(const std::unordered_map<const CKeyword*, std::vect
 
 } // namespace
 
-CBranchMap::CBranchMap(const COwningKeywordList& keywords, const COwningHyperlinkList& links) {
+CBranchMap::CBranchMap(const CEditableRecords<CKeyword>& keywords,
+                       const CEditableRecords<CHyperlink>& links) {
     for (CKeyword* keyword : keywords) {
         if (keyword->Parent != nullptr) {
             Children[keyword->Parent].push_back(keyword);

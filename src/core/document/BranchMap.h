@@ -14,7 +14,8 @@ namespace qv {
 // work on a whole branch stays linear however big the branch is.
 class CBranchMap {
 public:
-    CBranchMap(const COwningKeywordList& keywords, const COwningHyperlinkList& links);
+    CBranchMap(const CEditableRecords<CKeyword>& keywords,
+               const CEditableRecords<CHyperlink>& links);
 
     // In list order.
     [[nodiscard]] const std::vector<CKeyword*>& ChildrenOf(const CKeyword* keyword) const;

@@ -4,6 +4,7 @@
 #include "core/document/CollectionStore.h"
 #include "core/document/DocumentIndex.h"
 #include "core/document/Forgetting.h"
+#include "core/document/NamePath.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Profile.h"
 #include "core/platform/Prompts.h"
@@ -486,89 +487,30 @@ CKeyword* CQuorvantileDoc::GetSingleSelectedKeyword() const {
 
 bool CQuorvantileDoc::MatchesNamePath(const CKeyword& keyword,
                                       const std::vector<std::string>& names) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string& name = names[i];
-        bool found = false;
-        for (const CKeyword* walk = &keyword; walk != nullptr && !found; walk = walk->Parent) {
-            found = walk->Name == name ||
-                    (i == 0 && std::find(walk->Synonyms.begin(), walk->Synonyms.end(), name) !=
-                                   walk->Synonyms.end());
-            if (walk->Parent == &keyword) {
-                break;
-            }
-        }
-        if (!found) {
-            return false;
-        }
-    }
-    return true;
+    return qv::MatchesNamePath(keyword, names);
 }
 
 void CQuorvantileDoc::FindKeywordsByNamePath(const std::vector<std::string>& names,
                                              CKeywordList& out) const {
-    out.RemoveAll();
-    if (names.empty()) {
-        return;
-    }
-    // The candidates are exactly the categories named by one of the strings (or having the
-    // first as a synonym), in list order.
-    for (CKeyword* keyword : Index->KeywordsNamedBy(names)) {
-        if (MatchesNamePath(*keyword, names)) {
-            out.AddTail(keyword);
-        }
-    }
+    qv::FindKeywordsByNamePath(*Index, names, out);
 }
 
 void CQuorvantileDoc::MakeNamePath(const CKeyword& keyword, std::vector<std::string>& out) const {
-    out.clear();
-    CKeywordList matches;
-    for (const CKeyword* walk = &keyword; walk != nullptr; walk = walk->Parent) {
-        if (std::find(out.begin(), out.end(), walk->Name) != out.end() ||
-            (!out.empty() && std::find(walk->Synonyms.begin(), walk->Synonyms.end(), out.front()) !=
-                                 walk->Synonyms.end())) {
-            return;
-        }
-        out.push_back(walk->Name);
-        if (walk->Parent == nullptr) {
-            return;
-        }
-        FindKeywordsByNamePath(out, matches);
-        if (matches.GetCount() < 2) {
-            return;
-        }
-    }
+    qv::MakeNamePath(*Index, keyword, out);
 }
 
 // ---- views and hints ----
 
 void CQuorvantileDoc::AddView(CDocumentView& view) {
-    if (std::find(Views.begin(), Views.end(), &view) == Views.end()) {
-        Views.push_back(&view);
-    }
+    Views.Add(view);
 }
 
 void CQuorvantileDoc::RemoveView(CDocumentView& view) {
-    // A view may go away while a hint is being delivered: its slot is emptied now and the
-    // list tidied once no delivery is running.
-    std::replace(Views.begin(), Views.end(), &view, static_cast<CDocumentView*>(nullptr));
-    if (Delivering == 0) {
-        std::erase(Views, nullptr);
-    }
+    Views.Remove(view);
 }
 
 void CQuorvantileDoc::UpdateAllViews(CDocumentView* sender, EHint hint, const CHintObject& object) {
-    ++Delivering;
-    // Views added during a delivery receive the next hint, not this one.
-    const std::size_t count = Views.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        CDocumentView* view = Views[i];
-        if (view != nullptr && view != sender) {
-            view->OnUpdate(sender, hint, object);
-        }
-    }
-    if (--Delivering == 0) {
-        std::erase(Views, nullptr);
-    }
+    Views.Deliver(sender, hint, object);
 }
 
 // ---- selection ----

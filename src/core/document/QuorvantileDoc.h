@@ -6,6 +6,7 @@
 #include "core/collection/Selection.h"
 #include "core/document/DocumentSelection.h"
 #include "core/document/DocumentSettings.h"
+#include "core/document/DocumentViews.h"
 #include "core/document/EditClipboard.h"
 #include "core/platform/DocumentView.h"
 
@@ -30,9 +31,10 @@ struct CLoadResult;
 //
 // Records are owned here and change lists only through these operations, which also forget a
 // record everywhere (history, clipboard, start-up and pending selections) when it leaves the
-// collection. Callers may edit a record's fields directly; after changing a link's name or
-// address, or a category's name, call HyperlinkChanged / KeywordChanged (or use the setters
-// below) so the look-ups stay current. CheckInvariants (DocumentInvariants.h) reports a
+// collection. Through a const document records are read-only; through one that may change,
+// callers may edit a record's fields directly, and after changing a link's name or address,
+// or a category's name, call HyperlinkChanged / KeywordChanged (or use the setters below) so
+// the look-ups stay current. CheckInvariants (DocumentInvariants.h) reports a
 // forgotten call.
 //
 // Every operation that changes the collection takes save: true ends it with SaveCollection;
@@ -62,13 +64,28 @@ public:
     // becomes the start-up selection and the collection is saved.
     void OnCloseDocument();
 
-    // ---- the collection (read-only: records change only through the operations below) ----
+    // ---- the collection ----
 
+    // A reader of a const document sees const records. Through a document it may change,
+    // records can be edited in place, but which records a list holds changes only through the
+    // operations below.
     [[nodiscard]] const COwningKeywordList& Keywords() const { return Data.Keywords; }
     [[nodiscard]] const COwningHyperlinkList& Hyperlinks() const { return Data.Hyperlinks; }
     [[nodiscard]] const COwningKeywordList& DeletedKeywords() const { return Data.DeletedKeywords; }
     [[nodiscard]] const COwningHyperlinkList& DeletedHyperlinks() const {
         return Data.DeletedHyperlinks;
+    }
+    [[nodiscard]] CEditableRecords<CKeyword> Keywords() {
+        return CEditableRecords<CKeyword>(Data.Keywords);
+    }
+    [[nodiscard]] CEditableRecords<CHyperlink> Hyperlinks() {
+        return CEditableRecords<CHyperlink>(Data.Hyperlinks);
+    }
+    [[nodiscard]] CEditableRecords<CKeyword> DeletedKeywords() {
+        return CEditableRecords<CKeyword>(Data.DeletedKeywords);
+    }
+    [[nodiscard]] CEditableRecords<CHyperlink> DeletedHyperlinks() {
+        return CEditableRecords<CHyperlink>(Data.DeletedHyperlinks);
     }
     [[nodiscard]] const CCollection& Collection() const { return Data; }
 
@@ -296,8 +313,7 @@ private:
     CKeywordList DropKeywords;
     bool DropRecycleBin = false;
 
-    std::vector<CDocumentView*> Views;
-    int Delivering = 0; // nesting depth of UpdateAllViews
+    CDocumentViews Views;
 
     std::unique_ptr<CDocumentSettings> Config;
 };

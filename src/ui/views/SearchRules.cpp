@@ -15,8 +15,7 @@ bool CSearchRules::HyperlinkMatches(const CHyperlink& link) const {
            (Options.SearchInURL && Matcher.Matches(link.Address));
 }
 
-std::vector<CSearchRules::CFoundName>
-CSearchRules::FindNames(const CQuorvantileDoc& document) const {
+std::vector<CSearchRules::CFoundName> CSearchRules::FindNames(CQuorvantileDoc& document) const {
     std::vector<CFoundName> found;
     if (!Options.SearchInKeywords) {
         return found;

@@ -28,7 +28,7 @@ public:
         std::string Text;
         CKeyword* Keyword = nullptr;
     };
-    [[nodiscard]] std::vector<CFoundName> FindNames(const CQuorvantileDoc& document) const;
+    [[nodiscard]] std::vector<CFoundName> FindNames(CQuorvantileDoc& document) const;
     // Whether any category name or synonym matches; stops at the first.
     [[nodiscard]] bool AnyNameMatches(const CQuorvantileDoc& document) const;
 

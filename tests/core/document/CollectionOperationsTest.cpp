@@ -1,5 +1,8 @@
 #include "DocumentFixture.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -21,6 +24,19 @@ TEST_F(DocumentTest, NotationBuildsAndPrintsTheSameCollection) {
     EXPECT_EQ(Doc.GetHyperlinkCount(), 3U);
     EXPECT_EQ(Doc.GetRecycleBinCount(), 4U); // two categories and two links
 }
+
+// Whoever is handed the document only to read gets records it cannot change: the compiler
+// holds the line between reading and editing.
+template <class List> using RecordOf = decltype(*std::declval<List>().begin());
+static_assert(std::is_same_v<RecordOf<const COwningKeywordList&>, const CKeyword*>);
+static_assert(std::is_same_v<RecordOf<const COwningHyperlinkList&>, const CHyperlink*>);
+static_assert(std::is_same_v<decltype(std::declval<const CQuorvantileDoc&>().Keywords()),
+                             const COwningKeywordList&>);
+static_assert(std::is_same_v<decltype(std::declval<const CQuorvantileDoc&>().DeletedHyperlinks()),
+                             const COwningHyperlinkList&>);
+// A document that may change lends its records for editing, but not its lists.
+static_assert(std::is_same_v<RecordOf<CEditableRecords<CKeyword>>, CKeyword*>);
+static_assert(!std::is_convertible_v<CEditableRecords<CKeyword>, COwningKeywordList&>);
 
 TEST_F(DocumentTest, DeleteHyperlinkSendsALiveLinkToTheBinAndDestroysABinLink) {
     Build("Garden[Spade(s) Rake(r)]");

@@ -33,12 +33,12 @@ protected:
         ExpectSound();
     }
     [[nodiscard]] std::string Print() const { return PrintCollection(Doc); }
-    [[nodiscard]] CKeyword* K(std::string_view path) const {
+    [[nodiscard]] CKeyword* K(std::string_view path) {
         CKeyword* keyword = FindKeyword(Doc, path);
         EXPECT_NE(keyword, nullptr) << path;
         return keyword;
     }
-    [[nodiscard]] CHyperlink* L(std::string_view name) const {
+    [[nodiscard]] CHyperlink* L(std::string_view name) {
         CHyperlink* link = FindLink(Doc, name);
         EXPECT_NE(link, nullptr) << name;
         return link;

@@ -10,7 +10,7 @@ namespace qv {
 namespace {
 
 // The look-ups as plainly defined: one scan of the live lists.
-std::vector<CHyperlink*> PlainSimilarLinks(const CQuorvantileDoc& doc, const std::string& name,
+std::vector<CHyperlink*> PlainSimilarLinks(CQuorvantileDoc& doc, const std::string& name,
                                            const std::string& address) {
     const CAddressPattern pattern(address);
     std::vector<CHyperlink*> found;
@@ -22,8 +22,7 @@ std::vector<CHyperlink*> PlainSimilarLinks(const CQuorvantileDoc& doc, const std
     return found;
 }
 
-CKeyword* PlainChildKeyword(const CQuorvantileDoc& doc, const CKeyword* parent,
-                            const std::string& name) {
+CKeyword* PlainChildKeyword(CQuorvantileDoc& doc, const CKeyword* parent, const std::string& name) {
     for (CKeyword* keyword : doc.Keywords()) {
         if (keyword->Parent == parent && EqualsNoCase(keyword->Name, name)) {
             return keyword;
@@ -32,7 +31,7 @@ CKeyword* PlainChildKeyword(const CQuorvantileDoc& doc, const CKeyword* parent,
     return nullptr;
 }
 
-std::vector<CKeyword*> PlainByNamePath(const CQuorvantileDoc& doc,
+std::vector<CKeyword*> PlainByNamePath(CQuorvantileDoc& doc,
                                        const std::vector<std::string>& names) {
     std::vector<CKeyword*> found;
     if (names.empty()) {
