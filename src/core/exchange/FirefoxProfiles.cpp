@@ -108,6 +108,11 @@ std::vector<CBrowserProfile> ParseFirefoxProfilesIni(std::string_view text,
                                             : started.contains(Value(*section, "Path"));
         profiles.push_back(std::move(profile));
     }
+    // A profile created with -CreateProfile carries no mark; Firefox starts a sole profile
+    // all the same.
+    if (profiles.size() == 1) {
+        profiles.front().IsDefault = true;
+    }
     return profiles;
 }
 
