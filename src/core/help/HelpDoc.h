@@ -76,6 +76,8 @@ public:
     [[nodiscard]] CHelpViewState& MutableState() { return Current; }
     [[nodiscard]] const CLetterTable& Letters() const { return LetterTable; }
     [[nodiscard]] const std::string& Path() const { return FilePath; }
+    // Where the help window's messages go.
+    [[nodiscard]] CPrompts& MessagePrompts() const { return Prompts; }
 
 private:
     void Record(const CHelpViewState& old);

@@ -5,6 +5,7 @@
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "ui/help/HelpRouter.h"
+#include "ui/help/HelpWindowHost.h"
 #include "ui/shell/AboutDialog.h"
 #include "ui/shell/CommandIds.h"
 #include "ui/shell/MainFrame.h"
@@ -112,8 +113,11 @@ void CQuorvantileApp::ShowWelcome() {
     }
 }
 
-void CQuorvantileApp::ShowHelp(unsigned) {
-    // The help window opens here once it exists; until then asking for help shows nothing.
+void CQuorvantileApp::ShowHelp(unsigned context) {
+    if (HelpHost == nullptr) {
+        HelpHost = std::make_unique<CHelpWindowHost>(*UsedProfile, *DesktopShell, Frame.get());
+    }
+    HelpHost->ShowHelp(context);
 }
 
 void CQuorvantileApp::OnAppAbout() {

@@ -10,6 +10,7 @@
 namespace qv {
 
 class CCollectionStore;
+class CHelpWindowHost;
 class CMainFrame;
 class CProfile;
 class CQtPrompts;
@@ -42,8 +43,9 @@ public:
     // The start-up sequence; false means the program ends now (another instance came forward,
     // or the collection file could not be loaded), without a message of its own.
     [[nodiscard]] bool InitInstance();
-    // The help window at the topic of a context number; the help window fills this in.
+    // Opens the help window at the topic of a context number, or brings it forward there.
     void ShowHelp(unsigned context);
+    [[nodiscard]] CHelpWindowHost* HelpWindow() const { return HelpHost.get(); }
     void OnAppAbout();
     // Runs the Welcome dialog and acts on its answer.
     void ShowWelcome();
@@ -71,6 +73,7 @@ private:
     std::unique_ptr<CCollectionStore> Store;
     std::unique_ptr<CQuorvantileDoc> Doc;
     std::unique_ptr<CMainFrame> Frame;
+    std::unique_ptr<CHelpWindowHost> HelpHost;
 };
 
 } // namespace qv

@@ -1,0 +1,79 @@
+#include "ui/help/SelectTopicDialog.h"
+
+#include "core/help/HelpTexts.h"
+#include "ui/hyperview/ProgramImages.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace qv {
+
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The titles from the top of the contents down to the topic.
+QString PathText(const CHelpTopic& topic, const QString& separator) {
+    QStringList titles;
+    for (const CHelpTopic* walk = &topic; walk != nullptr; walk = walk->Parent) {
+        titles.prepend(Q(walk->DisplayTitle()));
+    }
+    return titles.join(separator);
+}
+
+} // namespace
+
+CSelectTopicDialog::CSelectTopicDialog(const CHelpTopicRefs& topics, QWidget* parent)
+    : CHelpDialog(0, parent), Rows(new QListWidget(this)) {
+    setWindowTitle(Q(help::MessageTitle));
+    setWindowModality(Qt::WindowModal);
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
+    auto* text = new QLabel(Q(help::TopicNotUniqueText), this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon);
+    top->addWidget(text, 1);
+
+    Rows->setObjectName(QStringLiteral("TopicList"));
+    Rows->setIconSize(QSize(13, 9));
+    Rows->setSortingEnabled(true);
+    for (const CHelpTopic* topic : topics) {
+        auto* item =
+            new QListWidgetItem(LoadProgramBitmap(138), PathText(*topic, QStringLiteral("  ›  ")));
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(topic)));
+        Rows->addItem(item);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    Ok = buttons->button(QDialogButtonBox::Ok);
+    Ok->setEnabled(false);
+    connect(buttons, &QDialogButtonBox::accepted, this, &CSelectTopicDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &CSelectTopicDialog::reject);
+    connect(Rows, &QListWidget::itemSelectionChanged, this,
+            [this] { Ok->setEnabled(!Rows->selectedItems().isEmpty()); });
+    connect(Rows, &QListWidget::itemDoubleClicked, this, &CSelectTopicDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(Rows);
+    layout->addWidget(buttons);
+    resize(420, 260);
+}
+
+void CSelectTopicDialog::accept() {
+    const QList<QListWidgetItem*> selected = Rows->selectedItems();
+    if (selected.isEmpty()) {
+        return;
+    }
+    Chosen =
+        static_cast<const CHelpTopic*>(selected.front()->data(Qt::UserRole).value<const void*>());
+    CHelpDialog::accept();
+}
+
+} // namespace qv
