@@ -2,10 +2,10 @@
 
 #include "core/collection/StringTable.h"
 #include "core/document/CollectionStore.h"
-
-#include <unistd.h>
+#include "support/TempFolder.h"
 
 #include <filesystem>
+#include <ostream>
 
 namespace qv {
 namespace {
@@ -23,6 +23,11 @@ struct CRefusedMoveCase {
     const char* Parent; // empty: the top level
     int Message;
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CRefusedMoveCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class RefusedMoveTest : public EditingTest,
                         public ::testing::WithParamInterface<CRefusedMoveCase> {};
@@ -79,6 +84,11 @@ struct CMergeCase {
     const char* After;
     bool MovedCategoryGone;
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CMergeCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class MergeTest : public EditingTest, public ::testing::WithParamInterface<CMergeCase> {};
 
@@ -309,6 +319,11 @@ struct CCopyOntoRootCase {
     const char* After;
 };
 
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CCopyOntoRootCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class CopyOntoRootTest : public EditingTest,
                          public ::testing::WithParamInterface<CCopyOntoRootCase> {};
 
@@ -404,16 +419,8 @@ TEST_F(EditingTest, NothingMovesBelowARecycleBinCategory) {
 
 class EditingFileTest : public EditingTest {
 protected:
-    EditingFileTest() {
-        Folder = std::filesystem::temp_directory_path() /
-                 ("qv-edit-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-    }
-    ~EditingFileTest() override { std::filesystem::remove_all(Folder); }
-
-    std::filesystem::path Folder;
+    CTempFolder Temp{"qv-edit-"};
+    std::filesystem::path Folder{Temp.Path};
 };
 
 TEST_F(EditingFileTest, WhatAnEditDidIsInTheFileAfterwards) {

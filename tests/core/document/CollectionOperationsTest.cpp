@@ -1,5 +1,6 @@
 #include "DocumentFixture.h"
 
+#include <ostream>
 #include <type_traits>
 #include <utility>
 
@@ -243,6 +244,11 @@ struct CClipboardCase {
     bool Cut;
     bool CancelClears;
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CClipboardCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class ClipboardTest : public DocumentTest, public ::testing::WithParamInterface<CClipboardCase> {};
 

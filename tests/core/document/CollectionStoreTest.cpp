@@ -1,6 +1,7 @@
 #include "core/document/CollectionStore.h"
 #include "core/collection/CollectionSerializer.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -51,18 +52,10 @@ std::string FirstName(const CCollection& collection) {
 
 class CollectionStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // "%s" in the folder's name checks that paths are put into messages as they are.
-        std::string pattern = (fs::temp_directory_path() / "qv-store-%s-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        Store = std::make_unique<CCollectionStore>(Folder);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::permissions(Folder, fs::perms::owner_all, fs::perm_options::add, ignored);
-        fs::remove_all(Folder, ignored);
-    }
+    // "%s" in the folder's name checks that paths are put into messages as they are.
+    CTempFolder Temp{"qv-store-%s-"};
+    std::string Folder = Temp.Path;
+    std::unique_ptr<CCollectionStore> Store = std::make_unique<CCollectionStore>(Folder);
 
     // `into` of a load starts with one category "Before"; a load that fails leaves it.
     void ExpectUntouched(const CCollection& into) { EXPECT_EQ(FirstName(into), "Before"); }
@@ -72,8 +65,6 @@ protected:
         into.Keywords.AddTail(std::move(keyword));
     }
 
-    std::string Folder;
-    std::unique_ptr<CCollectionStore> Store;
     CScriptedPrompts Prompts;
 };
 

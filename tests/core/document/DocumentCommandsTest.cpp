@@ -4,9 +4,10 @@
 #include "core/collection/ProfileKeys.h"
 #include "core/collection/SearchSettings.h"
 #include "core/document/CollectionStore.h"
+#include "support/TempFolder.h"
 
 #include <filesystem>
-#include <unistd.h>
+#include <ostream>
 
 namespace qv {
 namespace {
@@ -24,6 +25,11 @@ struct CEnableCase {
     bool NewLink, NewKeyword, Paste;
     int PasteHint; // 0 when Paste sends nothing
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CEnableCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class EnableTest : public DocumentTest, public ::testing::WithParamInterface<CEnableCase> {};
 
@@ -166,16 +172,8 @@ TEST_F(DocumentTest, ChangedSearchOptionsRepeatARunningSearch) {
 
 class DocumentFileTest : public DocumentTest {
 protected:
-    DocumentFileTest() {
-        Folder = std::filesystem::temp_directory_path() /
-                 ("qv-doc-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(Folder);
-        std::filesystem::create_directories(Folder);
-    }
-    ~DocumentFileTest() override { std::filesystem::remove_all(Folder); }
-
-    std::filesystem::path Folder;
+    CTempFolder Temp{"qv-doc-"};
+    std::filesystem::path Folder{Temp.Path};
 };
 
 TEST_F(DocumentFileTest, ChangesAreSavedAndLoadedBackWithTheStartupSelection) {

@@ -2,6 +2,8 @@
 
 #include "core/document/KeywordChoice.h"
 
+#include <ostream>
+
 namespace qv {
 namespace {
 
@@ -21,6 +23,11 @@ struct CDeleteCase {
     // The deleted links and the expired ones purged on the way.
     std::size_t RowsToRemove;
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CDeleteCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class DeleteLinksTest : public EditingTest, public ::testing::WithParamInterface<CDeleteCase> {};
 
@@ -81,6 +88,11 @@ struct CAlreadyThereCase {
     std::vector<std::string> Asked;
     const char* After;
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CAlreadyThereCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class AlreadyInCategoryTest : public EditingTest,
                               public ::testing::WithParamInterface<CAlreadyThereCase> {};
@@ -156,6 +168,11 @@ struct CCopyClashCase {
     const char* After;
 };
 
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CCopyClashCase& row, std::ostream* out) {
+    *out << row.Name;
+}
+
 class CopyClashTest : public EditingTest, public ::testing::WithParamInterface<CCopyClashCase> {};
 
 // Spade and Rake copied into Kitchen, which has links of both names.
@@ -200,6 +217,11 @@ struct CSingleClashCase {
     const char* Asked;
     const char* After;
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CSingleClashCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class SingleClashTest : public EditingTest,
                         public ::testing::WithParamInterface<CSingleClashCase> {};

@@ -4,6 +4,8 @@
 #include "core/document/RecordOrder.h"
 #include "support/ScopedLocale.h"
 
+#include <ostream>
+
 namespace qv {
 namespace {
 
@@ -116,6 +118,11 @@ struct CNamePathCase {
     std::vector<std::string> Query; // FindKeywordsByNamePath of these names
     std::vector<std::string> Found; // category paths, in list order
 };
+
+// Test names and failures show the row by its name, not by its bytes.
+void PrintTo(const CNamePathCase& row, std::ostream* out) {
+    *out << row.Name;
+}
 
 class NamePathTest : public DocumentTest, public ::testing::WithParamInterface<CNamePathCase> {};
 

@@ -6,6 +6,7 @@
 #include "core/platform/MemoryProfile.h"
 #include "support/CollectionNotation.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -55,24 +56,6 @@ private:
         Answers.pop_front();
         return answer;
     }
-};
-
-// A fresh temporary folder per test, removed afterwards.
-class CTempFolder {
-public:
-    CTempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "qv-exchange-XXXXXX").string();
-        Path = ::mkdtemp(pattern.data());
-    }
-    ~CTempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(Path, ignored);
-    }
-    CTempFolder(const CTempFolder&) = delete;
-    CTempFolder& operator=(const CTempFolder&) = delete;
-    [[nodiscard]] std::string operator/(const std::string& name) const { return Path + "/" + name; }
-    std::string Path;
 };
 
 // A document without a collection file, with scripted questions and a clock that stands.

@@ -4,11 +4,20 @@
 #include "core/exchange/HtmlBookmarkImporter.h"
 #include "core/exchange/ShortcutFile.h"
 
+#include <filesystem>
+#include <ostream>
+
 namespace qv {
 namespace {
 
-// Bookmark files written by real programs: each must import with the folders and links a
-// user of that program would expect.
+// Bookmark files written by real programs, kept in a folder beside the project's own (not in
+// the repository): each must import with the folders and links a user of that program would
+// expect. Without that folder these tests report themselves skipped; the small files of the
+// same shapes under tests/data/exchange/shapes/ always run.
+[[nodiscard]] bool HaveRealWorldFiles() {
+    return std::filesystem::is_directory(QV_REALWORLD);
+}
+
 struct CRealFile {
     const char* File;
     std::size_t Links;
@@ -17,7 +26,18 @@ struct CRealFile {
     std::vector<std::string> Shows; // parts of the printed tree
 };
 
-class RealWorldTest : public ExchangeTest, public ::testing::WithParamInterface<CRealFile> {};
+void PrintTo(const CRealFile& file, std::ostream* out) {
+    *out << file.File;
+}
+
+class RealWorldTest : public ExchangeTest, public ::testing::WithParamInterface<CRealFile> {
+protected:
+    void SetUp() override {
+        if (!HaveRealWorldFiles()) {
+            GTEST_SKIP() << "no real-world files at " << QV_REALWORLD;
+        }
+    }
+};
 
 TEST_P(RealWorldTest, ImportsWhatTheUserExpects) {
     const CRealFile& file = GetParam();
@@ -103,6 +123,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(RealWorldShortcutTest, ReadsAWindowsFavorite) {
+    if (!HaveRealWorldFiles()) {
+        GTEST_SKIP() << "no real-world files at " << QV_REALWORLD;
+    }
     EXPECT_EQ(
         ReadShortcutFileAddress(std::string(QV_REALWORLD) + "/url/msdiala_Favorites_Bing.url"),
         "http://go.microsoft.com/fwlink/p/?LinkId=255142");

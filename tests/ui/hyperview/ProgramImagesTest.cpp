@@ -1,11 +1,11 @@
 #include "ui/hyperview/ProgramImages.h"
+#include "support/TempFolder.h"
 
 #include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace qv;
@@ -457,10 +457,10 @@ private Q_SLOTS:
 
     // Writes the contact sheet, at 1x and enlarged, for a person to look at.
     void contactSheet() {
-        QTemporaryDir temporary;
+        const CTempFolder temporary("qv-pictures-");
         const QString folder = qEnvironmentVariableIsSet("QV_GALLERY_DIR")
                                    ? qEnvironmentVariable("QV_GALLERY_DIR")
-                                   : temporary.path();
+                                   : temporary.QtPath();
         QDir().mkpath(folder);
         const QImage sheet = ContactSheet();
         QVERIFY(sheet.save(QDir(folder).filePath(QStringLiteral("pictures.png"))));

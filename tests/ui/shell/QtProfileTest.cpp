@@ -2,12 +2,12 @@
 
 #include "core/collection/DisplaySettings.h"
 #include "core/collection/ProfileKeys.h"
+#include "support/TempFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -148,15 +148,12 @@ void CQtProfileTest::SettingsRecordsSurviveARestart() {
 
 int main(int argc, char** argv) {
     // Before anything asks for a path: a temporary home and configuration folder.
-    QTemporaryDir home;
-    if (!home.isValid()) {
-        return 1;
-    }
-    qputenv("HOME", home.path().toUtf8());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toUtf8());
+    const qv::CTempFolder home("qv-profile-");
+    qputenv("HOME", home.QtPath().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.QtPath() + "/config").toUtf8());
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
-    qv::CQtProfileTest test(home.path());
+    qv::CQtProfileTest test(home.QtPath());
     return QTest::qExec(&test, argc, argv);
 }
 

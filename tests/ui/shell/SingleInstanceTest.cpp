@@ -1,4 +1,5 @@
 #include "ui/shell/SingleInstance.h"
+#include "support/TempFolder.h"
 
 #include <QtTest>
 
@@ -33,14 +34,14 @@ class SingleInstanceTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir Folder;
+    qv::CTempFolder Folder;
 
     // Runs a second process and serves the first one's socket while it runs.
     int RunSecond(const QString& mode) {
         QProcess child;
         QSignalSpy finished(&child, &QProcess::finished);
         child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--instance"), Folder.path(), mode});
+                    {QStringLiteral("--instance"), Folder.QtPath(), mode});
         if (!finished.wait(30000)) {
             child.kill();
             return -1;
@@ -49,13 +50,10 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(Folder.isValid());
-    }
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
 
     void secondStartBringsTheFirstForward() {
-        CSingleInstance first(Folder.path());
+        CSingleInstance first(Folder.QtPath());
         QCOMPARE(first.Start(), CSingleInstance::EOutcome::First);
         QSignalSpy forward(&first, &CSingleInstance::ActivationRequested);
         QCOMPARE(RunSecond(QStringLiteral("second")), 11);
@@ -64,7 +62,7 @@ private Q_SLOTS:
 
     void aStartAfterTheFirstEndedRunsAgain() {
         { // the previous test's instance has ended; so has this one's after the block
-            CSingleInstance first(Folder.path());
+            CSingleInstance first(Folder.QtPath());
             QCOMPARE(first.Start(), CSingleInstance::EOutcome::First);
         }
         QCOMPARE(RunSecond(QStringLiteral("second")), 10);
@@ -72,8 +70,8 @@ private Q_SLOTS:
 
     void aCrashedInstanceIsTakenOver() {
         QCOMPARE(RunSecond(QStringLiteral("crash")), -2);
-        QVERIFY(QFile::exists(CSingleInstance(Folder.path()).LockPath()));
-        CSingleInstance next(Folder.path());
+        QVERIFY(QFile::exists(CSingleInstance(Folder.QtPath()).LockPath()));
+        CSingleInstance next(Folder.QtPath());
         QCOMPARE(next.Start(), CSingleInstance::EOutcome::First);
         // And it is reachable again for the start after it.
         QSignalSpy forward(&next, &CSingleInstance::ActivationRequested);
@@ -82,8 +80,8 @@ private Q_SLOTS:
     }
 
     void namesCarryTheDisplay() {
-        const CSingleInstance instance(Folder.path());
-        QVERIFY(instance.LockPath().startsWith(Folder.path() + QLatin1Char('/')));
+        const CSingleInstance instance(Folder.QtPath());
+        QVERIFY(instance.LockPath().startsWith(Folder.QtPath() + QLatin1Char('/')));
         QVERIFY(instance.ServerName().contains(CSingleInstance::DisplayName()));
         QVERIFY(!CSingleInstance::DisplayName().contains(QLatin1Char('/')));
     }

@@ -2,6 +2,7 @@
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/platform/MemoryProfile.h"
+#include "support/TempFolder.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QuorvantileApp.h"
 #include "ui/shell/WelcomeDialog.h"
@@ -46,12 +47,12 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir Folder;
+    CTempFolder Folder;
     CMemoryProfile Profile;
 
     [[nodiscard]] CStartOptions Options() {
         CStartOptions options;
-        options.ProgramFolder = Folder.path() + QLatin1Char('/');
+        options.ProgramFolder = Folder.QtPath() + QLatin1Char('/');
         options.SingleInstance = false;
         options.Profile = &Profile;
         return options;
@@ -61,7 +62,6 @@ private Q_SLOTS:
     void initTestCase() {
         QStandardPaths::setTestModeEnabled(true);
         std::setlocale(LC_ALL, "C.UTF-8");
-        QVERIFY(Folder.isValid());
         // A collection with one category, kept as the start-up selection.
         CCollection collection;
         auto garden = std::make_unique<CKeyword>();
@@ -70,7 +70,7 @@ private Q_SLOTS:
         collection.StartupSelection.Reset();
         collection.StartupSelection.RootSelected = false;
         collection.StartupSelection.Keywords.AddTail(kept);
-        CCollectionStore store(Folder.path().toStdString() + "/");
+        CCollectionStore store(Folder.Path + "/");
         QVERIFY(store.Save(collection).Ok);
     }
 
@@ -83,7 +83,7 @@ private Q_SLOTS:
             QVERIFY(app.Document()->CurrentSelection().Hierarchical);
             QCOMPARE(app.Document()->GetSingleSelectedKeyword()->Name, std::string("Garden"));
             QCOMPARE(QString::fromStdString(Profile.GetString("Recent File List", "File1", "")),
-                     Folder.path() + QStringLiteral("/QuorvantileLinks.qvd"));
+                     Folder.QtPath() + QStringLiteral("/QuorvantileLinks.qvd"));
             // Closing keeps what is shown now for the next start.
             app.Document()->SelectKeyword(nullptr, nullptr, true, false, true);
             app.MainFrame()->close();
@@ -95,15 +95,15 @@ private Q_SLOTS:
     }
 
     void damagedFileIsReportedAndLeftAlone() {
-        QTemporaryDir broken;
-        const QString path = broken.path() + QStringLiteral("/QuorvantileLinks.qvd");
+        CTempFolder broken;
+        const QString path = broken.QtPath() + QStringLiteral("/QuorvantileLinks.qvd");
         {
             std::ofstream out(path.toStdString(), std::ios::binary);
             out << "QVD\x01 this is not a collection";
         }
         const QByteArray before = Contents(path);
         CStartOptions options = Options();
-        options.ProgramFolder = broken.path() + QLatin1Char('/');
+        options.ProgramFolder = broken.QtPath() + QLatin1Char('/');
         CQuorvantileApp app(options);
         // The loader may ask whether to go on with an unreadable file; OK answers once, and the
         // message after it is taken too.
