@@ -4,6 +4,7 @@
 #include "core/help/HelpTextElement.h"
 #include "core/platform/MemoryProfile.h"
 #include "support/ScriptedPrompts.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -49,17 +50,11 @@ std::vector<CTopicSpec> Fixture() {
 class HelpDocTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Folder =
-            std::filesystem::temp_directory_path() /
-            ("qv_helpdoc_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(Folder);
         Path = (Folder / HelpFileName).string();
         Write(Fixture());
         ASSERT_TRUE(Doc.Open(Path));
         Doc.AddView(&Recorder);
     }
-    void TearDown() override { std::filesystem::remove_all(Folder); }
 
     void Write(const std::vector<CTopicSpec>& specs) {
         std::vector<CHelpTopicSource> sources;
@@ -102,7 +97,8 @@ protected:
         Doc.StartSearch(nullptr, term, true);
     }
 
-    std::filesystem::path Folder;
+    CTempFolder Temp{"qv-helpdoc-"};
+    std::filesystem::path Folder{Temp.Path};
     std::string Path;
     CMemoryProfile Profile;
     CScriptedPrompts Prompts;
