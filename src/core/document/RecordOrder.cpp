@@ -31,6 +31,25 @@ int CompareKey(const CHyperlink& a, const CHyperlink& b, int sortOrder) {
     }
 }
 
+// The key of a sort order other than by name, highest first; the same for every link when
+// sorting by name (or by an order the program does not know), as CompareKey has it.
+long long SortKey(const CHyperlink& link, int sortOrder) {
+    switch (sortOrder) {
+    case SortByRating:
+        return link.Rating;
+    case SortByCreationDate:
+        return link.CreationDate;
+    case SortByModificationDate:
+        return link.ModificationDate;
+    case SortByLastCalledDate:
+        return link.LastCalledDate;
+    case SortByNumberOfCalls:
+        return link.NumberOfCalls;
+    default:
+        return 0;
+    }
+}
+
 int ComparePaths(const std::vector<std::string>& a, const std::vector<std::string>& b) {
     const std::size_t common = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < common; ++i) {
@@ -65,6 +84,25 @@ bool HyperlinkBefore(const CHyperlink& a, const CHyperlink& b, int sortOrder) {
         return key < 0;
     }
     return CompareCollate(a.Name, b.Name) < 0;
+}
+
+void SortHyperlinks(std::vector<CHyperlink*>& links, int sortOrder) {
+    struct SKeyed {
+        CHyperlink* Link;
+        long long Key;
+        std::wstring Name;
+    };
+    std::vector<SKeyed> keyed;
+    keyed.reserve(links.size());
+    for (CHyperlink* link : links) {
+        keyed.push_back(SKeyed{link, SortKey(*link, sortOrder), CollationKey(link->Name)});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const SKeyed& a, const SKeyed& b) {
+        return a.Key != b.Key ? a.Key > b.Key : a.Name < b.Name;
+    });
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        links[i] = keyed[i].Link;
+    }
 }
 
 void InsertKeywordSorted(CKeywordList& list, CKeyword* keyword) {

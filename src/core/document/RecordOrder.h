@@ -25,6 +25,10 @@ enum ESortOrder : int {
 // unknown sort order sorts by name only.
 [[nodiscard]] bool HyperlinkBefore(const CHyperlink& a, const CHyperlink& b, int sortOrder);
 
+// Sorts links as HyperlinkBefore orders them, keeping equal links in their order; the keys
+// are made once per link, so large lists sort in n log n collations of ready keys.
+void SortHyperlinks(std::vector<CHyperlink*>& links, int sortOrder);
+
 // Sorted insertion by name: before the first element whose name collates after the new one.
 void InsertKeywordSorted(CKeywordList& list, CKeyword* keyword);
 void InsertHyperlinkSorted(CHyperlinkList& list, CHyperlink* link);

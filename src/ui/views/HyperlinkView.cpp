@@ -8,6 +8,7 @@
 #include "core/collection/TextCompare.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/document/RecordOrder.h"
+#include "core/document/ShownLinks.h"
 #include "core/platform/Prompts.h"
 #include "core/platform/Shell.h"
 #include "ui/hyperview/HyperFont.h"
@@ -15,7 +16,6 @@
 #include "ui/shell/QtShell.h"
 #include "ui/shell/UiText.h"
 #include "ui/views/PaneHost.h"
-#include "ui/views/SearchRules.h"
 #include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
 
@@ -71,25 +71,6 @@ int RatingBitmap(int rating) {
     }
 }
 
-// The key of a sort order other than by name, highest first; the same for every link when
-// sorting by name (or by an order the program does not know), as HyperlinkBefore has it.
-long long SortKey(const CHyperlink& link, int sortOrder) {
-    switch (sortOrder) {
-    case SortByRating:
-        return link.Rating;
-    case SortByCreationDate:
-        return link.CreationDate;
-    case SortByModificationDate:
-        return link.ModificationDate;
-    case SortByLastCalledDate:
-        return link.LastCalledDate;
-    case SortByNumberOfCalls:
-        return link.NumberOfCalls;
-    default:
-        return 0;
-    }
-}
-
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -132,67 +113,30 @@ void CHyperlinkView::Show() {
     HeaderTitle.clear();
     NoEntries = false;
     SetLayoutWidth(viewport()->width());
-    const CSelection& selection = Document.CurrentSelection();
 
-    std::vector<CHyperlink*> rows;
-    if (selection.Hierarchical && !selection.RecycleBin) {
-        CKeyword* keyword = Document.GetSingleSelectedKeyword();
-        if (keyword != nullptr) {
-            AddHeader(Q(keyword->Name));
-            for (CHyperlink* link : Document.Hyperlinks()) {
-                if (link->Keyword == keyword) {
-                    rows.push_back(link);
-                }
-            }
-        }
-    } else if (selection.Hierarchical) {
-        CKeyword* keyword = selection.Keywords.GetHead();
-        AddHeader(keyword != nullptr ? Q(keyword->Name) : UiText(ids::RecycleBin));
-        for (CHyperlink* link : Document.DeletedHyperlinks()) {
-            if (link->Keyword == keyword) {
-                rows.push_back(link);
-            }
-        }
-    } else if (selection.Search && selection.Names.empty()) {
+    const CShownLinks shown(Document);
+    switch (shown.Header()) {
+    case CShownLinks::EHeader::Name:
+        AddHeader(Q(shown.HeaderName()));
+        break;
+    case CShownLinks::EHeader::RecycleBin:
+        AddHeader(UiText(ids::RecycleBin));
+        break;
+    case CShownLinks::EHeader::SearchResults:
         AddHeader(UiText(ids::SearchResults));
-        const CSearchRules rules(selection.SearchText, Document.SearchSettings());
-        for (CHyperlink* link : Document.Hyperlinks()) {
-            if (rules.HyperlinkMatches(*link)) {
-                rows.push_back(link);
-            }
-        }
-        if (rows.empty() && !rules.AnyNameMatches(Document)) {
-            AddItem(nullptr);
-            SetFont(8, CHyperSettings::kDefaultFace, 0);
-            SetTextColor(Black);
-            SetBkColor(White);
-            AddText(UiText(ids::NoEntriesFound), 0);
-            NoEntries = true;
-        }
-    } else {
-        // The alphabetical mode, and a search once a name has been chosen among its results.
-        const std::vector<std::string>& names = selection.Names;
-        if (!names.empty()) {
-            const bool single = names.size() == 1 && selection.Keywords.GetCount() == 1;
-            AddHeader(Q(single ? selection.Keywords.GetHead()->Name : names.back()));
-        }
-        // Links of one category share the answer; ask once per category.
-        std::unordered_map<const CKeyword*, bool> matches;
-        for (CHyperlink* link : Document.Hyperlinks()) {
-            const CKeyword* keyword = link->Keyword;
-            if (keyword == nullptr) {
-                continue;
-            }
-            auto [entry, added] = matches.try_emplace(keyword, false);
-            if (added) {
-                entry->second = CQuorvantileDoc::MatchesNamePath(*keyword, names);
-            }
-            if (entry->second) {
-                rows.push_back(link);
-            }
-        }
+        break;
+    case CShownLinks::EHeader::None:
+        break;
     }
-    AddRows(rows);
+    if (shown.NoEntriesFound()) {
+        AddItem(nullptr);
+        SetFont(8, CHyperSettings::kDefaultFace, 0);
+        SetTextColor(Black);
+        SetBkColor(White);
+        AddText(UiText(ids::NoEntriesFound), 0);
+        NoEntries = true;
+    }
+    AddRows(shown.Links());
     UpdateView();
 }
 
@@ -213,25 +157,9 @@ void CHyperlinkView::AddRow(CHyperlink& link) {
 }
 
 void CHyperlinkView::AddRows(const std::vector<CHyperlink*>& links) {
-    // The order of HyperlinkBefore: the sort key highest first, then the names by collation;
-    // the stable sort keeps equal links in list order, as sorted insertion does.
-    struct SKeyed {
-        CHyperlink* Link;
-        long long Key;
-        std::wstring Name;
-    };
-    const int order = Document.DisplaySettings().SortOrder;
-    std::vector<SKeyed> keyed;
-    keyed.reserve(links.size());
-    for (CHyperlink* link : links) {
-        keyed.push_back(SKeyed{link, SortKey(*link, order), CollationKey(link->Name)});
-    }
-    std::stable_sort(keyed.begin(), keyed.end(), [](const SKeyed& a, const SKeyed& b) {
-        return a.Key != b.Key ? a.Key > b.Key : a.Name < b.Name;
-    });
     Presorted = true;
-    for (const SKeyed& entry : keyed) {
-        AddRow(*entry.Link);
+    for (CHyperlink* link : links) {
+        AddRow(*link);
     }
     Presorted = false;
 }

@@ -88,8 +88,7 @@ private:
     void Show();
     void AddHeader(const QString& text);
     void AddRow(CHyperlink& link);
-    // Rows for many links at once, in the sort order: sorted up front on keys made once per
-    // link, then appended, instead of a collation per comparison of a sorted insertion.
+    // Rows for links already in the sort order, appended without a comparison each.
     void AddRows(const std::vector<CHyperlink*>& links);
     void FillRow(CHyperlink& link);
     void AddDatesLine(const CHyperlink& link);

@@ -4,12 +4,13 @@
 #include "core/collection/LetterTable.h"
 #include "core/collection/StringTable.h"
 #include "core/collection/TextCompare.h"
+#include "core/document/NamePath.h"
 #include "core/document/QuorvantileDoc.h"
+#include "core/document/SearchRules.h"
 #include "core/platform/Prompts.h"
 #include "ui/shell/CommandIds.h"
 #include "ui/shell/UiText.h"
 #include "ui/views/PaneHost.h"
-#include "ui/views/SearchRules.h"
 #include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
 
@@ -17,7 +18,6 @@
 #include <QMouseEvent>
 
 #include <algorithm>
-#include <set>
 #include <unordered_set>
 
 namespace qv {
@@ -37,16 +37,6 @@ constexpr int ListMargin = 11;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-// A category names a path when its name is one of the path's names or one of its synonyms is
-// the first name.
-bool RuleA(const CKeyword& keyword, const std::vector<std::string>& path) {
-    if (std::find(path.begin(), path.end(), keyword.Name) != path.end()) {
-        return true;
-    }
-    return !path.empty() && std::find(keyword.Synonyms.begin(), keyword.Synonyms.end(),
-                                      path.front()) != keyword.Synonyms.end();
 }
 
 bool GroupedValue(int value, const CKeyword* keyword) {
@@ -240,21 +230,9 @@ void CKeywordView::BuildLetterList(char letter, bool restoring) {
     RecycleBin = nullptr;
     SetLeftMargin(ListMargin);
     DeleteAllItems();
-    const CLetterTable& letters = Document.LetterTable();
-    std::unordered_set<std::string> shown;
-    const auto offer = [&](CKeyword* keyword, const std::string& text) {
-        if (HasLetter(letters, text, letter) && shown.insert(text).second) {
-            AddKeywordItem(keyword, Q(text), ValueName);
-        }
-    };
-    for (CKeyword* keyword : Document.Keywords()) {
-        if (keyword->Name.empty()) {
-            continue;
-        }
-        offer(keyword, keyword->Name);
-        for (const std::string& synonym : keyword->Synonyms) {
-            offer(keyword, synonym);
-        }
+    for (const CKeywordName& name :
+         NamesUnderLetter(Document.Keywords(), Document.LetterTable(), letter)) {
+        AddKeywordItem(name.Keyword, Q(name.Text), ValueName);
     }
     UpdateScrollSizes();
     if (!restoring) {
@@ -298,46 +276,8 @@ void CKeywordView::ExpandByName(CHyperTreeItem& item, const std::vector<std::str
     CollapseChildren(item.Parent);
     BeginChildren(&item);
     const bool single = keywords.GetCount() == 1;
-    std::set<CKeyword*> candidates;
-    for (CKeyword* keyword : Document.Keywords()) {
-        if (!CQuorvantileDoc::MatchesNamePath(*keyword, path)) {
-            continue;
-        }
-        CKeywordList chain;
-        keyword->GetPath(chain);
-        const std::vector<CKeyword*> steps(chain.begin(), chain.end());
-        if (steps.empty()) {
-            continue;
-        }
-        if (single || RuleA(*steps.front(), path)) {
-            // Up from the category to the first one the path names: its child on the way
-            // down is what the name opens into.
-            for (std::size_t i = steps.size(); i-- > 0;) {
-                if (RuleA(*steps[i], path)) {
-                    if (i + 1 < steps.size()) {
-                        candidates.insert(steps[i + 1]);
-                    }
-                    break;
-                }
-            }
-        } else {
-            // Down from the top to the first one the path names: its parent tells the
-            // branches apart.
-            for (std::size_t i = 0; i < steps.size(); ++i) {
-                if (RuleA(*steps[i], path)) {
-                    if (i > 0) {
-                        candidates.insert(steps[i - 1]);
-                    }
-                    break;
-                }
-            }
-        }
-    }
-    std::unordered_set<std::string> shown;
-    for (CKeyword* candidate : candidates) {
-        if (shown.insert(candidate->Name).second) {
-            AddKeywordItem(candidate, Q(candidate->Name), single ? ValueSubName : ValueName);
-        }
+    for (CKeyword* branch : NamePathBranches(Document.Keywords(), path, single)) {
+        AddKeywordItem(branch, Q(branch->Name), single ? ValueSubName : ValueName);
     }
     EndChildren();
 }

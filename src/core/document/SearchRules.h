@@ -2,6 +2,7 @@
 
 #include "core/collection/SearchSettings.h"
 #include "core/collection/TextMatcher.h"
+#include "core/document/NamePath.h"
 
 #include <string>
 #include <string_view>
@@ -24,10 +25,7 @@ public:
 
     // The names and synonyms of the live categories that match, each text once, with the
     // category that supplied it first, in list order.
-    struct CFoundName {
-        std::string Text;
-        CKeyword* Keyword = nullptr;
-    };
+    using CFoundName = CKeywordName;
     [[nodiscard]] std::vector<CFoundName> FindNames(CQuorvantileDoc& document) const;
     // Whether any category name or synonym matches; stops at the first.
     [[nodiscard]] bool AnyNameMatches(const CQuorvantileDoc& document) const;

@@ -1,4 +1,4 @@
-#include "ui/views/SearchRules.h"
+#include "core/document/SearchRules.h"
 
 #include "core/document/QuorvantileDoc.h"
 
