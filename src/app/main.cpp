@@ -9,7 +9,8 @@ int main(int argc, char** argv) {
     // Arguments are ignored: the program always works on its one collection file.
     qv::CQuorvantileApp program;
     if (!program.InitInstance()) {
-        return 0;
+        return program.ExitStatus();
     }
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return status != 0 ? status : program.ExitStatus();
 }

@@ -1,8 +1,10 @@
 // qvtool import and export: the same core code the windows run, with every question answered
-// from the command line. The collection is opened the way the program opens it (from a private
-// copy, so nothing touches the user's file before the end) and written back whole and safely.
+// from the command line. The collection is opened the way the program opens it and written
+// back whole with the program's own safe save, once, at the end of an import.
 #include "Verbs.h"
+#include "WorkFolders.h"
 
+#include "core/collection/FileBytes.h"
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/CollectionLock.h"
@@ -13,17 +15,17 @@
 #include "core/exchange/FileName.h"
 #include "core/exchange/ImportContext.h"
 #include "core/exchange/ImportedText.h"
-#include "core/exchange/OutputFile.h"
 #include "core/platform/ExchangePrompts.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/platform/Prompts.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <unistd.h>
+#include <sys/stat.h>
+#include <vector>
 
 namespace qv::tool {
 
@@ -65,13 +67,18 @@ int Fail(const std::string& message) {
 }
 
 // The program's messages on the terminal: results on standard output, everything else on
-// standard error, remembering whether anything went wrong.
+// standard error, remembering whether anything went wrong. A result ("... imported
+// successfully") is held back until Flush, so it is only printed once the collection that it
+// speaks of has been saved.
 class CPrintingPrompts : public CPrompts {
 public:
     EAnswer ShowMessage(const CMessage& message) override {
-        const bool result = message.Icon == EIcon::Information;
-        std::fprintf(result ? stdout : stderr, "%s\n", message.Text.c_str());
-        Failed = Failed || !result;
+        if (message.Icon == EIcon::Information) {
+            Results.push_back(message.Text);
+        } else {
+            std::fprintf(stderr, "%s\n", message.Text.c_str());
+            Failed = true;
+        }
         // A question without a person to answer it takes the careful way out.
         switch (message.Buttons) {
         case EButtons::Ok:
@@ -84,7 +91,19 @@ public:
         }
         return EAnswer::No;
     }
+    // Prints the results held back, unless something went wrong: then they are not true.
+    void Flush() {
+        if (!Failed) {
+            for (const std::string& text : Results) {
+                std::fprintf(stdout, "%s\n", text.c_str());
+            }
+        }
+        Results.clear();
+    }
     bool Failed = false;
+
+private:
+    std::vector<std::string> Results;
 };
 
 // Every existing-link question gets the answer of the command line, as if "All" was pressed.
@@ -106,38 +125,23 @@ private:
     int ExportChoice;
 };
 
-// A private folder with a copy of the collection, removed at the end.
-class CWorkCopy {
+// The collection opened as the program opens it: the start-up repair clears what dead runs
+// left beside it, the load decodes it whole. Saves go to the collection file itself.
+class COpenCollection {
 public:
-    ~CWorkCopy() {
-        Document.reset();
-        if (!Folder.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(Folder, ignored);
-        }
-    }
-    // Copies the collection in; the error message, empty on success.
-    std::string Make(const std::string& collection) {
-        std::string bytes;
-        if (const int error = ReadWholeFile(collection, bytes); error != 0) {
-            return FileErrorText(collection, error);
-        }
-        std::string pattern = (std::filesystem::temp_directory_path() / "qvtool-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            return FileErrorText(pattern, errno);
-        }
-        Folder = pattern;
-        Store.emplace(Folder);
-        if (const int error = WriteFileAtomically(Store->MainPath(), bytes); error != 0) {
-            return FileErrorText(Store->MainPath(), error);
-        }
-        return {};
-    }
-    // Copies the collection in and opens it as the program does.
+    // The error message, empty on success. Only an existing regular file is opened: a
+    // mistyped name is not made into a new collection, and a device is never read.
     std::string Open(const std::string& collection, CPrompts& prompts) {
-        if (std::string error = Make(collection); !error.empty()) {
-            return error;
+        struct stat info {};
+        if (::stat(collection.c_str(), &info) != 0) {
+            return FileErrorText(collection, errno);
         }
+        if (!S_ISREG(info.st_mode)) {
+            return FileErrorText(collection, S_ISDIR(info.st_mode) ? EISDIR : NotRegularFileError);
+        }
+        std::error_code ignored;
+        (void)RemoveDeadWorkFolders(std::filesystem::temp_directory_path(ignored).string());
+        Store.emplace(CCollectionStore::ForFile(collection));
         Document = std::make_unique<CQuorvantileDoc>(Profile, prompts, &*Store);
         const CLoadResult loaded = Document->OnOpenDocument();
         if (loaded.Outcome != ELoadOutcome::Loaded) {
@@ -146,7 +150,6 @@ public:
         }
         return {};
     }
-    std::string Folder;
     std::optional<CCollectionStore> Store;
     CMemoryProfile Profile;
     std::unique_ptr<CQuorvantileDoc> Document;
@@ -213,11 +216,12 @@ std::string CheckFolderName(const std::string& name) {
 
 // A collection the running program holds is never written here.
 std::string CheckNotHeld(const CCollectionLock& lock, const std::string& path) {
-    if (lock.State() == CCollectionLock::EState::HeldElsewhere) {
-        return "the collection '" + path +
-               "' is open in Quorvantile (or another qvtool); close it and try again";
+    if (lock.State() != CCollectionLock::EState::HeldElsewhere) {
+        return {};
     }
-    return {};
+    const std::string holder =
+        lock.Holder().empty() ? "Quorvantile (or another qvtool)" : lock.Holder();
+    return "the collection '" + path + "' is open in " + holder + "; close it and try again";
 }
 
 int RunImport(const std::vector<std::string>& args) {
@@ -231,12 +235,12 @@ int RunImport(const std::vector<std::string>& args) {
     }
     const std::string& source = options.Positional[1];
     const std::string& collection = options.Positional[2];
-    const CCollectionLock lock(collection);
+    const CCollectionLock lock(collection, "qvtool");
     if (const std::string held = CheckNotHeld(lock, collection); !held.empty()) {
         return Fail(held);
     }
     CPrintingPrompts prompts; // outlives the document that shows messages through it
-    CWorkCopy copy;
+    COpenCollection copy;
     if (const std::string error = copy.Open(collection, prompts); !error.empty()) {
         return Fail(error);
     }
@@ -244,14 +248,8 @@ int RunImport(const std::vector<std::string>& args) {
     CFixedAnswers answers(options.Similar, ExportChoiceSkip);
     CImportContext context(doc, answers);
     context.Import(*format, options.Into, Place(*format, source));
-    // The document saved its copy; the user's file is replaced by it in one step.
-    std::string bytes;
-    if (const int error = ReadWholeFile(copy.Store->MainPath(), bytes); error != 0) {
-        return Fail(FileErrorText(copy.Store->MainPath(), error));
-    }
-    if (const int error = WriteFileAtomically(collection, bytes); error != 0) {
-        return Fail(FileErrorText(collection, error));
-    }
+    // The import ended with the document's save, which reported a failure as a warning.
+    prompts.Flush();
     return prompts.Failed ? 1 : 0;
 }
 
@@ -276,7 +274,7 @@ int RunExport(const std::vector<std::string>& args) {
         }
     }
     CPrintingPrompts prompts; // outlives the document that shows messages through it
-    CWorkCopy copy;
+    COpenCollection copy;
     if (const std::string error = copy.Open(collection, prompts); !error.empty()) {
         return Fail(error);
     }
@@ -285,6 +283,7 @@ int RunExport(const std::vector<std::string>& args) {
                           options.Overwrite ? ExportChoiceOverwrite : ExportChoiceSkip);
     CExportContext context(doc, answers);
     const bool done = context.Export(*format, {Place(*format, destination), options.Folder});
+    prompts.Flush();
     return done && !prompts.Failed ? 0 : 1;
 }
 

@@ -8,55 +8,68 @@
 
 namespace qv {
 
-namespace {
-
-EFileRead Failed(std::string& error, int code) {
-    error = std::strerror(code);
-    return EFileRead::Failed;
+std::string ReadErrorText(int error) {
+    return error == NotRegularFileError ? "Not a regular file" : std::strerror(error);
 }
 
-EFileRead ReadOpenFile(int fd, std::string& bytes, std::string& error) {
+int ReadOpenRegularFile(int fd, std::string& bytes) {
+    bytes.clear();
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        return Failed(error, errno);
+        return errno;
     }
-    if (S_ISDIR(info.st_mode)) {
-        return Failed(error, EISDIR);
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? EISDIR : NotRegularFileError;
     }
-    if (info.st_size > 0) {
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
+    // The file was opened without waiting (a pipe put in its place since would otherwise
+    // block the open); reading a regular file waits as usual.
+    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0 && (flags & O_NONBLOCK) != 0) {
+        (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    const auto size = static_cast<std::size_t>(info.st_size);
+    bytes.resize(size);
+    std::size_t have = 0;
+    while (have < size) {
+        const ssize_t got = ::read(fd, bytes.data() + have, size - have);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            return Failed(error, errno);
+            const int error = errno;
+            bytes.clear();
+            return error;
         }
         if (got == 0) {
-            return EFileRead::Read;
+            break; // the file was shortened while it was read
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        have += static_cast<std::size_t>(got);
     }
+    bytes.resize(have);
+    return 0;
 }
 
-} // namespace
+int ReadRegularFile(const std::string& path, std::string& bytes) {
+    bytes.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    const int error = ReadOpenRegularFile(fd, bytes);
+    ::close(fd);
+    return error;
+}
 
 EFileRead ReadFileBytes(const std::string& path, std::string& bytes, std::string& error) {
-    bytes.clear();
     error.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT ? EFileRead::Missing : Failed(error, errno);
+    const int result = ReadRegularFile(path, bytes);
+    if (result == 0) {
+        return EFileRead::Read;
     }
-    const EFileRead result = ReadOpenFile(fd, bytes, error);
-    ::close(fd);
-    if (result != EFileRead::Read) {
-        bytes.clear();
+    if (result == ENOENT) {
+        return EFileRead::Missing;
     }
-    return result;
+    error = ReadErrorText(result);
+    return EFileRead::Failed;
 }
 
 } // namespace qv

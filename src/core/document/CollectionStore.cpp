@@ -2,10 +2,10 @@
 
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/FileBytes.h"
+#include "core/collection/SafeSave.h"
 
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -37,44 +37,6 @@ std::string Format(std::string text, const std::string& first, const std::string
     return text;
 }
 
-// Closes a descriptor when it goes out of scope.
-class CFileDescriptor {
-public:
-    explicit CFileDescriptor(int fd) : Fd(fd) {}
-    ~CFileDescriptor() {
-        if (Fd >= 0) {
-            ::close(Fd);
-        }
-    }
-    CFileDescriptor(const CFileDescriptor&) = delete;
-    CFileDescriptor& operator=(const CFileDescriptor&) = delete;
-
-    [[nodiscard]] int Get() const { return Fd; }
-    // Closes now and reports the result: a failed close can be the first sign of a failed write.
-    [[nodiscard]] int Close() {
-        const int result = ::close(Fd);
-        Fd = -1;
-        return result;
-    }
-
-private:
-    int Fd;
-};
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 // What stands at a path: a regular file, nothing, something else, or unknown (error set).
 enum class EPathKind { File, Missing, Other, Unknown };
 
@@ -84,54 +46,6 @@ EPathKind KindOf(const std::string& path) {
         return errno == ENOENT ? EPathKind::Missing : EPathKind::Unknown;
     }
     return S_ISREG(info.st_mode) ? EPathKind::File : EPathKind::Other;
-}
-
-// Writes bytes to `temporary` and renames it over `target`, so `target` always holds either
-// its old or its new complete contents. The new file gets the old one's permissions.
-CSaveResult ReplaceFile(const std::string& folder, const std::string& target,
-                        const std::string& temporary, std::string_view bytes) {
-    const auto failed = [&](int error) {
-        ::unlink(temporary.c_str());
-        return CSaveResult{false, "The file " + Quoted(target) +
-                                      " could not be saved: " + ErrorText(error) + "."};
-    };
-    mode_t mode = 0666;
-    bool keepMode = false;
-    struct stat old {};
-    if (::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
-        mode = old.st_mode & 07777;
-        keepMode = true;
-    }
-    // The temporary name is ours: whatever is left there from an earlier attempt goes, and
-    // the file is created afresh so a link planted under that name is never followed.
-    if (::unlink(temporary.c_str()) != 0 && errno != ENOENT && errno != EISDIR) {
-        const int error = errno;
-        return CSaveResult{false, "The file " + Quoted(target) +
-                                      " could not be saved: " + ErrorText(error) + "."};
-    }
-    CFileDescriptor file(
-        ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-    if (file.Get() < 0) {
-        const int error = errno;
-        // Nothing of ours was created: do not remove what stands in the way.
-        return CSaveResult{false, "The file " + Quoted(target) +
-                                      " could not be saved: " + Quoted(temporary) +
-                                      " could not be created: " + ErrorText(error) + "."};
-    }
-    if ((keepMode && ::fchmod(file.Get(), mode) != 0) || !WriteAll(file.Get(), bytes) ||
-        ::fsync(file.Get()) != 0 || file.Close() != 0) {
-        return failed(errno);
-    }
-    if (::rename(temporary.c_str(), target.c_str()) != 0) {
-        return failed(errno);
-    }
-    // Makes the rename itself durable. The new contents are in place whatever this says, so
-    // a folder that cannot be synced is no failure of the save.
-    CFileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (directory.Get() >= 0) {
-        (void)::fsync(directory.Get());
-    }
-    return CSaveResult{true, {}};
 }
 
 constexpr const char* WrongMagicText = "The file '%s' is not a valid Quorvantile file. If you go "
@@ -144,13 +58,23 @@ constexpr const char* RenameFailedText = "The file '%s' could not be renamed to 
 } // namespace
 
 CCollectionStore::CCollectionStore(std::string folder)
-    : Folder(std::move(folder)), Main(Folder + "/QuorvantileLinks.qvd"),
-      New(Folder + "/QuorvantileLinksNew.qvd") {}
+    : Main(folder + "/QuorvantileLinks.qvd"), New(folder + "/QuorvantileLinksNew.qvd") {}
+
+CCollectionStore::CCollectionStore(std::string mainPath, std::string newPath)
+    : Main(std::move(mainPath)), New(std::move(newPath)) {}
+
+CCollectionStore CCollectionStore::ForFile(std::string path) {
+    return CCollectionStore(std::move(path), {});
+}
 
 void CCollectionStore::Repair(CPrompts& prompts) {
     switch (KindOf(Main)) {
     case EPathKind::File:
-        (void)::unlink(New.c_str());
+        if (!New.empty()) {
+            (void)::unlink(New.c_str());
+        }
+        // Only the new file of a save that was cut short: the collection file is complete.
+        (void)RemoveDeadSaveLeftovers(Main);
         return;
     case EPathKind::Unknown:
         // When the collection file cannot even be looked at, nothing is moved or deleted.
@@ -161,7 +85,7 @@ void CCollectionStore::Repair(CPrompts& prompts) {
         // file worthless: the rename fails and says so, and the left-over file stays.
         break;
     }
-    if (KindOf(New) == EPathKind::Missing) {
+    if (New.empty() || KindOf(New) == EPathKind::Missing) {
         return;
     }
     if (::rename(New.c_str(), Main.c_str()) != 0) {
@@ -177,7 +101,7 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
     case EFileRead::Missing: {
         // A left-over new file that the repair could not move is the only copy of the
         // collection: starting afresh would save over it.
-        if (KindOf(New) != EPathKind::Missing) {
+        if (!New.empty() && KindOf(New) != EPathKind::Missing) {
             return {ELoadOutcome::Failed, "The collection file " + Quoted(Main) +
                                               " is missing, and " + Quoted(New) +
                                               " could not take its place. Both were left as "
@@ -238,7 +162,11 @@ CSaveResult CCollectionStore::Save(const CCollection& collection) {
         return CSaveResult{false,
                            "The file " + Quoted(Main) + " could not be saved: " + written.Error};
     }
-    return ReplaceFile(Folder, Main, New, bytes);
+    if (const int error = SaveFileSafely(Main, bytes); error != 0) {
+        return CSaveResult{false, "The file " + Quoted(Main) +
+                                      " could not be saved: " + ErrorText(error) + "."};
+    }
+    return CSaveResult{true, {}};
 }
 
 void ApplyStartupSelection(CCollection& collection, CSelection& current) {

@@ -25,18 +25,20 @@ struct CSaveResult {
     explicit operator bool() const { return Ok; }
 };
 
-// The one collection file in the program folder and the left-over file an interrupted save
+// The one collection file in the program folder and the left-over files an interrupted save
 // can leave beside it. Saving never writes the collection file in place: a crash at any moment
 // leaves the old or the new complete collection on disk, and Repair sorts out the rest.
 class CCollectionStore {
 public:
     explicit CCollectionStore(std::string folder);
+    // A collection file of any name (qvtool's), without the program's left-over new file.
+    [[nodiscard]] static CCollectionStore ForFile(std::string path);
 
     [[nodiscard]] const std::string& MainPath() const { return Main; }
     [[nodiscard]] const std::string& NewPath() const { return New; }
 
     // At start: a left-over new file is dropped when the collection file exists, and takes
-    // its place when it does not.
+    // its place when it does not; the new files of saves that a dead process began go.
     void Repair(CPrompts& prompts);
 
     // Loads the collection file into `into`. The file is decoded into a temporary collection
@@ -44,12 +46,14 @@ public:
     // file starts an empty collection and writes it.
     [[nodiscard]] CLoadResult Load(CCollection& into, CPrompts& prompts);
 
-    // Writes the whole collection to the new file, flushes it and renames it over the
-    // collection file. On failure the old file and the collection stay as they were.
+    // Writes the whole collection with the safe save (a new file renamed over the collection
+    // file, or over the file it links to). On failure the old file and the collection stay as
+    // they were.
     [[nodiscard]] CSaveResult Save(const CCollection& collection);
 
 private:
-    std::string Folder;
+    CCollectionStore(std::string mainPath, std::string newPath);
+
     std::string Main;
     std::string New;
 };

@@ -72,10 +72,11 @@ bool CQuorvantileDoc::SaveCollection() {
     return result.Ok;
 }
 
-void CQuorvantileDoc::OnCloseDocument() {
+bool CQuorvantileDoc::OnCloseDocument() {
     if (StoreStartupSelectionOnClose(Data, Selection.Current())) {
-        SaveCollection();
+        return SaveCollection();
     }
+    return true;
 }
 
 void CQuorvantileDoc::Changed(bool save) {

@@ -61,8 +61,8 @@ public:
     // loaded. Returns whether the file now holds the collection.
     bool SaveCollection();
     // At closing: unless a fixed start-up selection is configured, the current selection
-    // becomes the start-up selection and the collection is saved.
-    void OnCloseDocument();
+    // becomes the start-up selection and the collection is saved. False when that save failed.
+    bool OnCloseDocument();
 
     // ---- the collection ----
 

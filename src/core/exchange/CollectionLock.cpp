@@ -17,7 +17,28 @@ std::string CCollectionLock::LockPath(const std::string& collectionPath) {
     return resolved.string() + ".lock";
 }
 
-CCollectionLock::CCollectionLock(const std::string& collectionPath) {
+namespace {
+
+// "1234 qvtool" as the holder wrote it becomes "qvtool, process 1234".
+std::string ReadHolder(int fd) {
+    char text[256];
+    const ssize_t got = ::pread(fd, text, sizeof text - 1, 0);
+    if (got <= 0) {
+        return {};
+    }
+    std::string line(text, static_cast<std::size_t>(got));
+    line = line.substr(0, line.find('\n'));
+    const auto blank = line.find(' ');
+    if (blank == std::string::npos || blank == 0 || blank + 1 == line.size() ||
+        line.find_first_not_of("0123456789") != blank) {
+        return {};
+    }
+    return line.substr(blank + 1) + ", process " + line.substr(0, blank);
+}
+
+} // namespace
+
+CCollectionLock::CCollectionLock(const std::string& collectionPath, const std::string& holder) {
     Fd = ::open(LockPath(collectionPath).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (Fd < 0) {
         return;
@@ -26,9 +47,16 @@ CCollectionLock::CCollectionLock(const std::string& collectionPath) {
     // exclude each other.
     if (::flock(Fd, LOCK_EX | LOCK_NB) == 0) {
         Current = EState::Held;
+        const std::string line = std::to_string(::getpid()) + " " + holder + "\n";
+        if (::ftruncate(Fd, 0) == 0 && !holder.empty()) {
+            (void)!::pwrite(Fd, line.data(), line.size(), 0);
+        }
         return;
     }
     Current = errno == EWOULDBLOCK ? EState::HeldElsewhere : EState::Unavailable;
+    if (Current == EState::HeldElsewhere) {
+        HolderText = ReadHolder(Fd);
+    }
     ::close(Fd);
     Fd = -1;
 }

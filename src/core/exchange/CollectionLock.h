@@ -17,13 +17,18 @@ public:
         Unavailable    // the lock file cannot be created (a read-only folder)
     };
 
-    explicit CCollectionLock(const std::string& collectionPath);
+    // holder: the name of this program, written into the lock file with the process id so
+    // that a refused program can say who holds the collection.
+    explicit CCollectionLock(const std::string& collectionPath, const std::string& holder = {});
     ~CCollectionLock();
     CCollectionLock(const CCollectionLock&) = delete;
     CCollectionLock& operator=(const CCollectionLock&) = delete;
 
     [[nodiscard]] EState State() const { return Current; }
     [[nodiscard]] bool IsHeld() const { return Current == EState::Held; }
+    // When held elsewhere: who holds it, as "qvtool, process 1234"; empty when the holder
+    // did not say.
+    [[nodiscard]] const std::string& Holder() const { return HolderText; }
     // The lock file of a collection: beside the file its path resolves to, so a symbolic
     // link and the file it names share one lock.
     [[nodiscard]] static std::string LockPath(const std::string& collectionPath);
@@ -31,6 +36,7 @@ public:
 private:
     int Fd = -1;
     EState Current = EState::Unavailable;
+    std::string HolderText;
 };
 
 } // namespace qv

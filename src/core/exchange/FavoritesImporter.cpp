@@ -1,5 +1,6 @@
 #include "core/exchange/FavoritesImporter.h"
 
+#include "core/collection/FileBytes.h"
 #include "core/exchange/ExchangeTexts.h"
 #include "core/exchange/FileName.h"
 #include "core/exchange/ImportedText.h"
@@ -97,15 +98,13 @@ int ListFolder(int fd, std::vector<CEntry>& entries) {
 }
 
 std::string ReadShortcutAt(int folder, const std::string& name) {
-    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return {};
     }
     std::string bytes;
-    char chunk[4096];
-    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;) {
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
+    // A pipe or device put in the file's place since the folder was listed reads as empty.
+    (void)ReadOpenRegularFile(fd, bytes);
     ::close(fd);
     const CSourceText source = SourceTextFromBytes(std::move(bytes));
     return ReadShortcutAddress(source.Bytes, source.DeclaredUtf8);

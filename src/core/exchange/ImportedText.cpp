@@ -1,6 +1,7 @@
 #include "core/exchange/ImportedText.h"
 
 #include "core/collection/Encoding.h"
+#include "core/collection/FileBytes.h"
 #include "core/collection/Utf8.h"
 #include "core/exchange/OutputFile.h"
 
@@ -60,7 +61,7 @@ std::string_view TrimWhiteSpace(std::string_view text) {
 }
 
 std::string FileErrorText(const std::string& path, int error) {
-    return "The file '" + path + "' cannot be accessed: " + std::strerror(error) + ".";
+    return "The file '" + path + "' cannot be accessed: " + ReadErrorText(error) + ".";
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "core/collection/ProgramFolder.h"
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
+#include "core/exchange/CollectionLock.h"
 #include "ui/help/HelpRouter.h"
 #include "ui/help/HelpWindowHost.h"
 #include "ui/shell/AboutDialog.h"
@@ -26,9 +27,10 @@ CQuorvantileApp::CQuorvantileApp(CStartOptions options) : Options(std::move(opti
 
 CQuorvantileApp::~CQuorvantileApp() {
     CHelpRouter::Instance().SetHandler({});
-    // The frame's panes refer to the document; the frame goes first.
+    // The frame's panes refer to the document; the frame goes first. The lock goes last.
     Frame.reset();
     Doc.reset();
+    Lock.reset();
 }
 
 bool CQuorvantileApp::InitInstance() {
@@ -70,6 +72,10 @@ bool CQuorvantileApp::InitInstance() {
         folder.pop_back();
     }
     Store = std::make_unique<CCollectionStore>(folder);
+    if (!LockCollection()) {
+        Status = 1;
+        return false;
+    }
     Doc = std::make_unique<CQuorvantileDoc>(*UsedProfile, *Prompts, Store.get());
     const CLoadResult loaded = Doc->OnOpenDocument();
     if (loaded.Outcome == ELoadOutcome::Abandoned) {
@@ -81,13 +87,14 @@ bool CQuorvantileApp::InitInstance() {
                        "' could not be opened. It has been left as it is.\n\n" + loaded.Error;
         message.Icon = EIcon::Error;
         Prompts->ShowMessage(message);
+        Status = 1;
         return false;
     }
     UsedProfile->SetString(profile::SectionRecentFileList, "File1", Store->MainPath());
 
     Frame = std::make_unique<CMainFrame>(*Doc, *UsedProfile, *DesktopShell);
     Frame->SetApplicationTarget(this);
-    Frame->SetCloseHandlers([] { return true; }, [this] { Doc->OnCloseDocument(); });
+    Frame->SetCloseHandlers([] { return true; }, [this] { CloseDocument(); });
     Prompts->SetParent(Frame.get());
     if (Instance != nullptr) {
         connect(Instance.get(), &CSingleInstance::ActivationRequested, Frame.get(),
@@ -100,6 +107,29 @@ bool CQuorvantileApp::InitInstance() {
         ShowWelcome();
     }
     return true;
+}
+
+bool CQuorvantileApp::LockCollection() {
+    Lock = std::make_unique<CCollectionLock>(Store->MainPath(), "Quorvantile");
+    if (Lock->State() != CCollectionLock::EState::HeldElsewhere) {
+        // A folder where no lock file can be made (read-only) is no reason not to show the
+        // links; the saves there fail and say so.
+        return true;
+    }
+    const std::string holder = Lock->Holder().empty() ? "another program" : Lock->Holder();
+    CMessage message;
+    message.Text = "The collection file '" + Store->MainPath() + "' is in use by " + holder +
+                   ".\n\nClose it there first; two programs writing one collection would " +
+                   "lose each other's changes.";
+    message.Icon = EIcon::Error;
+    Prompts->ShowMessage(message);
+    return false;
+}
+
+void CQuorvantileApp::CloseDocument() {
+    if (!Doc->OnCloseDocument()) {
+        Status = 1;
+    }
 }
 
 void CQuorvantileApp::ShowWelcome() {

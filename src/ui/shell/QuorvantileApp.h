@@ -9,6 +9,7 @@
 
 namespace qv {
 
+class CCollectionLock;
 class CCollectionStore;
 class CHelpWindowHost;
 class CMainFrame;
@@ -41,8 +42,11 @@ public:
     ~CQuorvantileApp() override;
 
     // The start-up sequence; false means the program ends now (another instance came forward,
-    // or the collection file could not be loaded), without a message of its own.
+    // the collection is in use by another program, or it could not be loaded).
     [[nodiscard]] bool InitInstance();
+    // The exit status of the program: non-zero once an error ended start-up or a save at
+    // closing failed.
+    [[nodiscard]] int ExitStatus() const { return Status; }
     // Opens the help window at the topic of a context number, or brings it forward there.
     void ShowHelp(unsigned context);
     [[nodiscard]] CHelpWindowHost* HelpWindow() const { return HelpHost.get(); }
@@ -62,6 +66,8 @@ public:
 
 private:
     void ShowLaterOpenFailure();
+    [[nodiscard]] bool LockCollection();
+    void CloseDocument();
 
     CStartOptions Options;
     std::unique_ptr<CProfile> OwnProfile;
@@ -71,6 +77,10 @@ private:
     std::unique_ptr<CQtShell> DesktopShell;
     std::unique_ptr<CUrlOpener> Opener;
     std::unique_ptr<CCollectionStore> Store;
+    // Held from before the load until after the last save, so no other writer (a second
+    // program, qvtool) changes the file under the collection in memory.
+    std::unique_ptr<CCollectionLock> Lock;
+    int Status = 0;
     std::unique_ptr<CQuorvantileDoc> Doc;
     std::unique_ptr<CMainFrame> Frame;
     std::unique_ptr<CHelpWindowHost> HelpHost;

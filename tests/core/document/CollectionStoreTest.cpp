@@ -1,11 +1,14 @@
 #include "core/document/CollectionStore.h"
 #include "core/collection/CollectionSerializer.h"
+#include "core/collection/SafeSave.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +17,9 @@
 #include <optional>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -44,6 +49,15 @@ std::string OneCategoryFile(const std::string& name) {
     std::string bytes;
     EXPECT_TRUE(SerializeCollection(collection, bytes).Ok);
     return bytes;
+}
+
+std::vector<std::string> FolderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 std::string FirstName(const CCollection& collection) {
@@ -215,7 +229,8 @@ TEST_F(CollectionStoreTest, SaveReplacesTheFileAndKeepsItsPermissions) {
     const CSaveResult saved = Store->Save(collection);
     ASSERT_TRUE(saved) << saved.Error;
     EXPECT_EQ(ReadFile(Store->MainPath()), OneCategoryFile("New"));
-    EXPECT_FALSE(fs::exists(Store->NewPath()));
+    EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"})
+        << "a save leaves nothing behind";
     struct stat info {};
     ASSERT_EQ(::stat(Store->MainPath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -245,14 +260,14 @@ TEST_F(CollectionStoreTest, AFailedSaveReportsTheCauseAndKeepsTheOldFile) {
         {"a folder in the new file's place",
          [](const CCollectionStore& store, const std::string& oldBytes) {
              WriteFile(store.MainPath(), oldBytes);
-             fs::create_directory(store.NewPath());
+             fs::create_directory(SaveTemporaryPath(store.MainPath()));
          },
          std::strerror(EEXIST)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Label);
         fs::remove_all(Store->MainPath());
-        fs::remove_all(Store->NewPath());
+        fs::remove_all(SaveTemporaryPath(Store->MainPath()));
         c.Arrange(*Store, old);
         const std::string before = fs::is_regular_file(Store->MainPath()) ? old : "";
         const CSaveResult saved = Store->Save(collection);
@@ -262,7 +277,8 @@ TEST_F(CollectionStoreTest, AFailedSaveReportsTheCauseAndKeepsTheOldFile) {
         if (!before.empty()) {
             EXPECT_EQ(ReadFile(Store->MainPath()), before);
         }
-        EXPECT_FALSE(fs::is_regular_file(Store->NewPath())) << "no half-written file is left";
+        EXPECT_FALSE(fs::is_regular_file(SaveTemporaryPath(Store->MainPath())))
+            << "no half-written file is left";
         EXPECT_EQ(FirstName(collection), "New");
     }
 
@@ -273,7 +289,7 @@ TEST_F(CollectionStoreTest, AFailedSaveReportsTheCauseAndKeepsTheOldFile) {
     EXPECT_NE(saved.Error.find(std::strerror(ENOENT)), std::string::npos) << saved.Error;
 
     // A collection holding a time the file cannot store.
-    fs::remove_all(Store->NewPath());
+    fs::remove_all(SaveTemporaryPath(Store->MainPath()));
     WriteFile(Store->MainPath(), old);
     auto link = std::make_unique<CHyperlink>();
     link->Name = "Far future";
@@ -283,7 +299,59 @@ TEST_F(CollectionStoreTest, AFailedSaveReportsTheCauseAndKeepsTheOldFile) {
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.Error.find("'Far future'"), std::string::npos) << refused.Error;
     EXPECT_EQ(ReadFile(Store->MainPath()), old);
-    EXPECT_FALSE(fs::exists(Store->NewPath()));
+    EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"});
+}
+
+TEST_F(CollectionStoreTest, SaveThroughASymbolicLinkReplacesTheFileItNamesAndKeepsItsMode) {
+    const std::string elsewhere = Folder + "/elsewhere";
+    fs::create_directory(elsewhere);
+    const std::string real = elsewhere + "/links.qvd";
+    WriteFile(real, OneCategoryFile("Old"));
+    ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+    fs::create_symlink(real, Store->MainPath());
+    CCollection collection;
+    ASSERT_EQ(SerializeCollection(OneCategoryFile("New"), collection).Result,
+              ECollectionRead::Read);
+
+    const CSaveResult saved = Store->Save(collection);
+    ASSERT_TRUE(saved) << saved.Error;
+    EXPECT_TRUE(fs::is_symlink(Store->MainPath())) << "the link stays a link";
+    EXPECT_EQ(ReadFile(real), OneCategoryFile("New"));
+    struct stat info {};
+    ASSERT_EQ(::stat(real.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(FolderEntries(elsewhere), std::vector<std::string>{"links.qvd"});
+}
+
+TEST_F(CollectionStoreTest, RepairRemovesTheNewFilesOfDeadSavesOnly) {
+    // A process that has ended, and one that is alive, each with a new file of its save.
+    const pid_t dead = ::fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(dead, nullptr, 0), dead);
+    const pid_t alive = ::fork();
+    ASSERT_GE(alive, 0);
+    if (alive == 0) {
+        ::pause();
+        ::_exit(0);
+    }
+    WriteFile(Store->MainPath(), OneCategoryFile("Old"));
+    const std::string deadNew = Store->MainPath() + ".new-" + std::to_string(dead);
+    const std::string aliveNew = Store->MainPath() + ".new-" + std::to_string(alive);
+    const std::string other = Store->MainPath() + ".new-notes";
+    for (const std::string& path : {deadNew, aliveNew, other}) {
+        WriteFile(path, "partial");
+    }
+
+    Store->Repair(Prompts);
+    ::kill(alive, SIGKILL);
+    ::waitpid(alive, nullptr, 0);
+    EXPECT_FALSE(fs::exists(deadNew));
+    EXPECT_TRUE(fs::exists(aliveNew)) << "a live process may still be saving";
+    EXPECT_TRUE(fs::exists(other)) << "not a name a save gives";
+    EXPECT_EQ(ReadFile(Store->MainPath()), OneCategoryFile("Old"));
 }
 
 TEST_F(CollectionStoreTest, AReadOnlyFolderFailsTheSave) {

@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -114,11 +115,63 @@ private Q_SLOTS:
         if (!started) {
             QVERIFY(!shown.isEmpty());
             QCOMPARE(Contents(path), before);
+            QCOMPARE(app.ExitStatus(), 1);
         } else {
             // Going on with an empty collection was the user's choice.
             QVERIFY(app.Document()->Keywords().IsEmpty());
             app.MainFrame()->close();
         }
+    }
+
+    // While the window has the collection open no other program writes it: qvtool refuses
+    // with the holder's process, and a second program (on another display, where the single
+    // instance does not reach) says the collection is in use and ends with an error status.
+    void theOpenCollectionIsLockedAgainstEveryOtherWriter() {
+        QTemporaryDir folder;
+        CCollectionStore store(folder.path().toStdString());
+        CCollection empty;
+        empty.StartupSelection.Reset();
+        QVERIFY(store.Save(empty).Ok);
+        const QString collection = QString::fromStdString(store.MainPath());
+        const QByteArray before = Contents(collection);
+        CMemoryProfile profile;
+        profile.SetInt("Settings", "Show Welcome Dialog", 0);
+        CStartOptions options = Options();
+        options.ProgramFolder = folder.path();
+        options.Profile = &profile;
+        const QString html = QStringLiteral(QV_TEST_DATA "/exchange/chromium.html");
+        const auto runQvtool = [&](QByteArray* errors) {
+            QProcess qvtool;
+            qvtool.start(QStringLiteral(QV_QVTOOL),
+                         {QStringLiteral("import"), QStringLiteral("html"), html, collection});
+            qvtool.waitForFinished(60000);
+            *errors = qvtool.readAllStandardError();
+            return qvtool.exitCode();
+        };
+        const QString holder =
+            QStringLiteral("Quorvantile, process %1").arg(QCoreApplication::applicationPid());
+        {
+            CQuorvantileApp first(options);
+            QVERIFY(first.InitInstance());
+
+            QByteArray errors;
+            QCOMPARE(runQvtool(&errors), 1);
+            QVERIFY2(QString::fromUtf8(errors).contains(QStringLiteral("is open in ") + holder),
+                     errors.constData());
+            QCOMPARE(Contents(collection), before);
+
+            CQuorvantileApp second(options);
+            QString shown;
+            CloseNextModal(this, false, &shown);
+            QVERIFY(!second.InitInstance());
+            QCOMPARE(second.ExitStatus(), 1);
+            QVERIFY2(shown.contains(QStringLiteral("is in use by ") + holder), qPrintable(shown));
+            first.MainFrame()->close();
+            QCOMPARE(first.ExitStatus(), 0);
+        }
+        QByteArray errors;
+        QCOMPARE(runQvtool(&errors), 0);
+        QVERIFY(Contents(collection) != before);
     }
 };
 
