@@ -1,12 +1,13 @@
 #pragma once
 
-#include "core/collection/Hyperlink.h"
-#include "core/collection/Keyword.h"
 #include "core/platform/ExchangePrompts.h"
 
 #include <optional>
 
 namespace qv {
+
+class CKeyword;
+using CKeywordList = CRefList<CKeyword>;
 
 // The ids of the editing dialogs; each is also the help context of its dialog.
 namespace dialogs {

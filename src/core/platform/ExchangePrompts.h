@@ -1,11 +1,15 @@
 #pragma once
 
-#include "core/collection/Hyperlink.h"
-
 #include <optional>
 #include <string>
 
 namespace qv {
+
+// The records are the collection's, which stands above this room: the questions only show
+// them, so their names are enough here.
+class CHyperlink;
+template <class T> class CRefList;
+using CHyperlinkList = CRefList<CHyperlink>;
 
 // The answer to an existing-link question: the radio choice, and whether "All" was pressed
 // (answer every further conflict of the run the same way without asking).

@@ -1,6 +1,6 @@
 #include "ui/shell/CommandTable.h"
 
-#include "ui/shell/CommandIds.h"
+#include "ui/views/CommandIds.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 #include "core/collection/SearchSettings.h"
 #include "core/document/QuorvantileDoc.h"
 #include "ui/help/HelpRouter.h"
-#include "ui/shell/CommandIds.h"
+#include "ui/views/CommandIds.h"
 #include "ui/views/SearchOptionsDialog.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/CommandTarget.h"
+#include "ui/views/CommandTarget.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/platform/DocumentView.h"
-#include "ui/shell/CommandTarget.h"
+#include "ui/views/CommandTarget.h"
 #include "ui/views/PaneHost.h"
 
 #include <QMainWindow>

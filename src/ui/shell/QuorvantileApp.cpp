@@ -8,7 +8,6 @@
 #include "ui/help/HelpRouter.h"
 #include "ui/help/HelpWindowHost.h"
 #include "ui/shell/AboutDialog.h"
-#include "ui/shell/CommandIds.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QtProfile.h"
 #include "ui/shell/QtPrompts.h"
@@ -16,6 +15,7 @@
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/UrlOpener.h"
 #include "ui/shell/WelcomeDialog.h"
+#include "ui/views/CommandIds.h"
 
 #include <QApplication>
 

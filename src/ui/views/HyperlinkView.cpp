@@ -12,9 +12,8 @@
 #include "core/platform/Prompts.h"
 #include "core/platform/Shell.h"
 #include "ui/hyperview/HyperFont.h"
-#include "ui/shell/CommandIds.h"
-#include "ui/shell/QtShell.h"
-#include "ui/shell/UiText.h"
+#include "ui/hyperview/UiText.h"
+#include "ui/views/CommandIds.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
@@ -434,7 +433,7 @@ void CHyperlinkView::OpenLink(CHyperlink& link) {
         return;
     }
     if (!Shell.OpenAddress(link.Address)) {
-        Document.Prompts().ShowMessage(CQtShell::OpenFailureMessage());
+        ShowMessage(ids::SiteCannotBeOpened);
         return;
     }
     link.RecordCall();

@@ -3,7 +3,7 @@
 #include "core/collection/Hyperlink.h"
 #include "core/platform/DocumentView.h"
 #include "ui/hyperview/HyperListView.h"
-#include "ui/shell/CommandTarget.h"
+#include "ui/views/CommandTarget.h"
 
 #include <QBasicTimer>
 

@@ -5,8 +5,8 @@
 #include "core/platform/Prompts.h"
 #include "ui/hyperview/HyperEditElement.h"
 #include "ui/hyperview/HyperFont.h"
-#include "ui/shell/CommandIds.h"
-#include "ui/shell/UiText.h"
+#include "ui/hyperview/UiText.h"
+#include "ui/views/CommandIds.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/ViewFormats.h"
 

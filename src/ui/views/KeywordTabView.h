@@ -2,7 +2,7 @@
 
 #include "core/platform/DocumentView.h"
 #include "ui/hyperview/HyperTextView.h"
-#include "ui/shell/CommandTarget.h"
+#include "ui/views/CommandTarget.h"
 
 namespace qv {
 

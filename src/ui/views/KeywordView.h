@@ -3,7 +3,7 @@
 #include "core/collection/Keyword.h"
 #include "core/platform/DocumentView.h"
 #include "ui/hyperview/HyperTreeView.h"
-#include "ui/shell/CommandTarget.h"
+#include "ui/views/CommandTarget.h"
 
 #include <string>
 #include <unordered_set>

@@ -1,7 +1,7 @@
 #include "ui/views/SearchOptionsDialog.h"
 
 #include "core/platform/Prompts.h"
-#include "ui/shell/UiText.h"
+#include "ui/hyperview/UiText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -2,7 +2,7 @@
 
 #include "core/collection/StringTable.h"
 #include "ui/hyperview/ProgramImages.h"
-#include "ui/shell/UiText.h"
+#include "ui/hyperview/UiText.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 #include "core/collection/SearchSettings.h"
 #include "core/collection/StringTable.h"
 #include "ui/hyperview/HyperEditElement.h"
-#include "ui/shell/CommandIds.h"
+#include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkView.h"
 #include "ui/views/KeywordTabView.h"
 #include "ui/views/KeywordView.h"

@@ -2,7 +2,7 @@
 
 #include "core/collection/StringTable.h"
 #include "ui/hyperview/HyperEditElement.h"
-#include "ui/shell/CommandIds.h"
+#include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkView.h"
 #include "ui/views/KeywordTabView.h"
 #include "ui/views/KeywordView.h"

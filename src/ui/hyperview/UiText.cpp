@@ -1,4 +1,4 @@
-#include "ui/shell/UiText.h"
+#include "ui/hyperview/UiText.h"
 
 #include "core/collection/StringTable.h"
 
