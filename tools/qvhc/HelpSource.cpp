@@ -95,13 +95,16 @@ public:
         if (StartsWith(line, "![")) {
             return Picture(helpstyle::Centered, line);
         }
-        // A plain paragraph: its lines are joined with blanks.
+        // A plain paragraph: one line of the source. A line ending in a backslash goes on in
+        // the next line.
+        const bool goesOn = line.ends_with("\\");
         if (!Paragraph.empty()) {
             Paragraph += ' ';
-        } else {
-            ParagraphLine = number;
         }
-        Paragraph += line;
+        Paragraph += goesOn ? Trim(line.substr(0, line.size() - 1)) : line;
+        if (!goesOn) {
+            EndParagraph();
+        }
         return true;
     }
 
@@ -224,7 +227,6 @@ private:
     std::string ImageFolder;
     CSourceError& Error;
     std::string Paragraph;
-    int ParagraphLine = 0;
     int LineNumber = 0;
     bool Failed = false;
 };

@@ -65,6 +65,14 @@ void CHelpTextView::Gap(int n) {
     }
 }
 
+void CHelpTextView::LineAt(int indent) {
+    // The indent is set between two line breaks: the line starts there even when the indent
+    // lies left of the last one, and no move is left pending that a re-flow would add again.
+    NewLine();
+    SetIndent(indent);
+    NewLine();
+}
+
 void CHelpTextView::Down(int n) {
     MoveBy(0, n);
     MovedDown += n;
@@ -120,8 +128,7 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
     SetBkColor(0xFFFFFF);
     const auto descriptionColumn = [this] {
         if (LabelWidth >= 300) {
-            SetIndent(45);
-            NewLine();
+            LineAt(45);
             Gap(3);
         } else {
             SetIndent(LabelWidth + 45);
@@ -133,15 +140,13 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(picture.Pixels.data());
         const std::span<const std::uint8_t> pixels(bytes, picture.Pixels.size());
         if (style == helpstyle::LabelPicture) {
-            SetIndent(15);
-            NewLine();
+            LineAt(15);
             Gap(15);
             AddDib(picture.Width, picture.Height, pixels);
             MovedDown = 0;
             SetIndent(LabelWidth + 45);
         } else {
-            SetIndent(45);
-            NewLine();
+            LineAt(45);
             Gap(25);
             AddDib(picture.Width, picture.Height, pixels);
             MovedDown = 0;
@@ -153,8 +158,7 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
     case EHelpElementKind::TopicLink: {
         const auto& link = static_cast<const CHelpTopicLinkElement&>(element);
         void* context = reinterpret_cast<void*>(static_cast<std::intptr_t>(link.Context));
-        SetIndent(0);
-        NewLine();
+        LineAt(0);
         if (style == helpstyle::SeeAlso) {
             Gap(18);
             Link(Q(link.Text), LinkTopic, QString(), context, true);
@@ -179,15 +183,13 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
     case EHelpElementKind::WebLink: {
         const auto& link = static_cast<const CHelpWebLinkElement&>(element);
         if (style == helpstyle::WebLine) {
-            SetIndent(0);
-            NewLine();
+            LineAt(0);
             Gap(1);
             Link(Q(link.Text), LinkWeb, Q(link.Address), nullptr, false);
             MovedDown = 0;
             NewLine();
         } else {
-            SetIndent(40);
-            NewLine();
+            LineAt(40);
             Gap(20);
             Link(Q(link.Text), LinkWeb, Q(link.Address), nullptr, false);
             MovedDown = 0;
@@ -202,20 +204,17 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
     const QString text = Q(static_cast<const CHelpTextElement&>(element).Text);
     switch (style) {
     case helpstyle::Banner:
-        SetIndent(0);
-        NewLine();
+        LineAt(0);
         MoveBy(-8, 0);
         SetFont(Points, Face, kFontBold);
         SetBkColor(BannerColor);
         AddBanner(text, 0, 0);
         MovedDown = 0;
-        SetIndent(0);
-        NewLine();
+        LineAt(0);
         Gap(12);
         break;
     case helpstyle::Heading:
-        SetIndent(0);
-        NewLine();
+        LineAt(0);
         Gap(18);
         SetFont(Points, Face, kFontBold);
         MoveBy(0, 5);
@@ -228,8 +227,7 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
         Gap(3);
         break;
     case helpstyle::Indented:
-        SetIndent(15);
-        NewLine();
+        LineAt(15);
         SetFont(Points, Face, 0);
         AddText(text, kFlagWrap);
         MovedDown = 0;
@@ -237,8 +235,7 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
         Gap(6);
         break;
     case helpstyle::BoldParagraph:
-        SetIndent(0);
-        NewLine();
+        LineAt(0);
         Gap(30);
         SetFont(Points, Face, kFontBold);
         AddText(text, kFlagWrap);
@@ -247,8 +244,7 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
         break;
     case helpstyle::Term:
     case helpstyle::BoldTerm:
-        SetIndent(15);
-        NewLine();
+        LineAt(15);
         Gap(10);
         SetFont(Points, Face, style == helpstyle::BoldTerm ? kFontBold : 0);
         AddText(text, 0);
@@ -263,8 +259,7 @@ void CHelpTextView::AddElement(const CHelpElement& element, int previousStyle) {
         Gap(6);
         break;
     default:
-        SetIndent(0);
-        NewLine();
+        LineAt(0);
         SetFont(Points, Face, 0);
         AddText(text, kFlagWrap);
         MovedDown = 0;

@@ -46,6 +46,8 @@ private:
     // Moves down so far that at least n pixels stand between the last line and the next.
     void Gap(int n);
     void Down(int n);
+    // A new line that starts indent pixels right of the left margin.
+    void LineAt(int indent);
     void Link(const QString& text, int linkId, const QString& target, void* data, bool bold);
     void ShowNoTopicsFound();
 
