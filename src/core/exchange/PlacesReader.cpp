@@ -44,14 +44,23 @@ Time FromMicroseconds(sqlite3_int64 value) {
     return value > 0 ? static_cast<Time>(value / 1'000'000) : 0;
 }
 
+bool IsAscii(std::string_view text) {
+    unsigned char any = 0;
+    for (const char c : text) {
+        any |= static_cast<unsigned char>(c);
+    }
+    return any < 0x80;
+}
+
+// A field as valid UTF-8: what Firefox wrote is, but the file may hold anything.
 std::string Text(sqlite3_stmt* statement, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
     if (text == nullptr) {
         return {};
     }
-    return ImportedText(
-        std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))),
-        true);
+    const std::string_view field(text,
+                                 static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    return IsAscii(field) ? std::string(field) : ImportedText(field, true);
 }
 
 // A file: URI for a path, with everything but plain characters escaped.
@@ -95,9 +104,11 @@ class CPlacesTree {
 public:
     explicit CPlacesTree(std::vector<CRow> rows) : Rows(std::move(rows)) {
         // The rows come sorted by parent and position: each parent's children are one run.
-        for (std::size_t i = 0; i < Rows.size(); ++i) {
-            auto [range, added] = Children.try_emplace(Rows[i].Parent, i, i);
-            range->second.second = i + 1;
+        for (std::size_t begin = 0, end = 0; begin < Rows.size(); begin = end) {
+            while (end < Rows.size() && Rows[end].Parent == Rows[begin].Parent) {
+                ++end;
+            }
+            Children.emplace(Rows[begin].Parent, std::make_pair(begin, end));
         }
         for (const CRow& row : Rows) {
             if (!row.Guid.empty()) {
@@ -162,7 +173,7 @@ private:
                 stack.pop_back();
                 continue;
             }
-            const CRow& row = Rows[frame.Next++];
+            CRow& row = Rows[frame.Next++];
             const int level = frame.Depth;
             switch (row.Type) {
             case TypeFolder:
@@ -189,7 +200,8 @@ private:
         }
     }
 
-    static void AddBookmark(const CRow& row, int level, CBrowserBookmarks& out) {
+    // Each row is met once, so its texts move into the entry.
+    static void AddBookmark(CRow& row, int level, CBrowserBookmarks& out) {
         if (row.Address.empty()) {
             return;
         }
@@ -202,8 +214,8 @@ private:
             ++out.Bookmarklets;
             return;
         }
-        out.Entries.push_back({CBrowserBookmark::EKind::Link, level, row.Title, row.Address,
-                               row.Added, row.Modified});
+        out.Entries.push_back({CBrowserBookmark::EKind::Link, level, std::move(row.Title),
+                               std::move(row.Address), row.Added, row.Modified});
     }
 
     std::vector<CRow> Rows;
@@ -212,8 +224,10 @@ private:
     std::unordered_set<sqlite3_int64> Entered;
 };
 
+// Only folders need their guid (the roots are found by it).
 constexpr const char* Query =
-    "SELECT b.id, b.type, b.parent, b.title, b.dateAdded, b.lastModified, b.guid, p.url "
+    "SELECT b.id, b.type, b.parent, b.title, b.dateAdded, b.lastModified, "
+    "CASE b.type WHEN 2 THEN b.guid END, p.url "
     "FROM moz_bookmarks b LEFT JOIN moz_places p ON p.id = b.fk "
     "ORDER BY b.parent, b.position, b.id";
 
