@@ -1,5 +1,6 @@
 // qvtool new, info and dump: the collection file itself, without the windows and without
 // questions: a file that is not a collection file is an error here.
+#include "CategoryPaths.h"
 #include "JsonWriter.h"
 #include "Verbs.h"
 
@@ -107,27 +108,12 @@ int RunInfo(const std::vector<std::string>& args) {
     return 0;
 }
 
-void WritePath(CJsonWriter& json, const CKeyword* keyword) {
-    // From the top down; a parent loop ends where it comes back to the category.
-    std::vector<const CKeyword*> path;
-    for (const CKeyword* walk = keyword; walk != nullptr; walk = walk->Parent) {
-        path.push_back(walk);
-        if (walk->Parent == keyword) {
-            break;
-        }
-    }
-    json.BeginArray();
-    for (auto step = path.rbegin(); step != path.rend(); ++step) {
-        json.String((*step)->Name);
-    }
-    json.EndArray();
-}
-
-void WriteCategories(CJsonWriter& json, const COwningKeywordList& list, bool deleted) {
+void WriteCategories(CJsonWriter& json, CCategoryPaths& paths, const COwningKeywordList& list,
+                     bool deleted) {
     json.BeginArray();
     for (const CKeyword* keyword : list) {
         json.BeginObject().Key("path");
-        WritePath(json, keyword);
+        paths.Write(json, keyword);
         json.Key("grouping").Int(keyword->Grouping);
         json.Key("synonyms").Strings(keyword->Synonyms);
         if (deleted) {
@@ -138,7 +124,8 @@ void WriteCategories(CJsonWriter& json, const COwningKeywordList& list, bool del
     json.EndArray();
 }
 
-void WriteLinks(CJsonWriter& json, const COwningHyperlinkList& list, bool deleted) {
+void WriteLinks(CJsonWriter& json, CCategoryPaths& paths, const COwningHyperlinkList& list,
+                bool deleted) {
     json.BeginArray();
     for (const CHyperlink* link : list) {
         json.BeginObject();
@@ -153,7 +140,7 @@ void WriteLinks(CJsonWriter& json, const COwningHyperlinkList& list, bool delete
         json.Key("imported").Bool(link->Imported);
         json.Key("category");
         if (link->Keyword != nullptr) {
-            WritePath(json, link->Keyword);
+            paths.Write(json, link->Keyword);
         } else {
             json.Null();
         }
@@ -165,7 +152,7 @@ void WriteLinks(CJsonWriter& json, const COwningHyperlinkList& list, bool delete
     json.EndArray();
 }
 
-void WriteSelection(CJsonWriter& json, const CSelection& selection) {
+void WriteSelection(CJsonWriter& json, CCategoryPaths& paths, const CSelection& selection) {
     json.BeginObject();
     json.Key("hierarchical").Bool(selection.Hierarchical);
     json.Key("letter").String(std::string(1, selection.Letter));
@@ -175,7 +162,7 @@ void WriteSelection(CJsonWriter& json, const CSelection& selection) {
     json.Key("searchText").String(selection.SearchText);
     json.Key("categories").BeginArray();
     for (CKeyword* keyword : selection.Keywords) {
-        WritePath(json, keyword);
+        paths.Write(json, keyword);
     }
     json.EndArray();
     json.Key("names").Strings(selection.Names);
@@ -190,26 +177,28 @@ int RunDump(const std::vector<std::string>& args) {
     if (std::string error; !ReadCollection(args[0], collection, error)) {
         return Fail(error);
     }
-    CJsonWriter json;
+    // Written as it goes: a dump of a deep collection is as long as the sum of its paths, far
+    // more than the collection itself.
+    CJsonWriter json(stdout);
+    CCategoryPaths paths;
     json.BeginObject();
     json.Key("version").Int(1);
     json.Key("categories");
-    WriteCategories(json, collection.Keywords, false);
+    WriteCategories(json, paths, collection.Keywords, false);
     json.Key("links");
-    WriteLinks(json, collection.Hyperlinks, false);
+    WriteLinks(json, paths, collection.Hyperlinks, false);
     json.Key("recycleBin").BeginObject();
     json.Key("categories");
-    WriteCategories(json, collection.DeletedKeywords, true);
+    WriteCategories(json, paths, collection.DeletedKeywords, true);
     json.Key("links");
-    WriteLinks(json, collection.DeletedHyperlinks, true);
+    WriteLinks(json, paths, collection.DeletedHyperlinks, true);
     json.EndObject();
     json.Key("startWithFixedSelection").Bool(collection.StartWithFixedSelection);
     json.Key("startupSelection");
-    WriteSelection(json, collection.StartupSelection);
+    WriteSelection(json, paths, collection.StartupSelection);
     json.EndObject();
-    std::fwrite(json.Text().data(), 1, json.Text().size(), stdout);
     std::fputc('\n', stdout);
-    if (std::fflush(stdout) != 0) {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         return Fail(std::string("cannot write the output: ") + std::strerror(errno));
     }
     return 0;

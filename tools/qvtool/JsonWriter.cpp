@@ -4,6 +4,11 @@
 
 namespace qv::tool {
 
+void CJsonWriter::Put(std::string_view text) {
+    // A failed write shows in the stream's error state, which the caller checks at the end.
+    (void)std::fwrite(text.data(), 1, text.size(), Out);
+}
+
 void CJsonWriter::BeforeValue() {
     if (AfterKey) {
         AfterKey = false;
@@ -11,7 +16,7 @@ void CJsonWriter::BeforeValue() {
     }
     if (!Empty.empty()) {
         if (!Empty.back()) {
-            Out += ',';
+            Put(",");
         }
         Empty.back() = false;
     }
@@ -19,12 +24,12 @@ void CJsonWriter::BeforeValue() {
 
 void CJsonWriter::Open(char bracket) {
     BeforeValue();
-    Out += bracket;
+    Put(std::string_view(&bracket, 1));
     Empty.push_back(true);
 }
 
 void CJsonWriter::Close(char bracket) {
-    Out += bracket;
+    Put(std::string_view(&bracket, 1));
     if (!Empty.empty()) {
         Empty.pop_back();
     }
@@ -49,33 +54,39 @@ CJsonWriter& CJsonWriter::EndArray() {
 
 CJsonWriter& CJsonWriter::Key(std::string_view name) {
     BeforeValue();
-    Out += Quote(name);
-    Out += ':';
+    Put(Quote(name));
+    Put(":");
     AfterKey = true;
     return *this;
 }
 
 CJsonWriter& CJsonWriter::String(std::string_view text) {
     BeforeValue();
-    Out += Quote(text);
+    Put(Quote(text));
+    return *this;
+}
+
+CJsonWriter& CJsonWriter::Quoted(std::string_view literal) {
+    BeforeValue();
+    Put(literal);
     return *this;
 }
 
 CJsonWriter& CJsonWriter::Int(std::int64_t value) {
     BeforeValue();
-    Out += std::to_string(value);
+    Put(std::to_string(value));
     return *this;
 }
 
 CJsonWriter& CJsonWriter::Bool(bool value) {
     BeforeValue();
-    Out += value ? "true" : "false";
+    Put(value ? "true" : "false");
     return *this;
 }
 
 CJsonWriter& CJsonWriter::Null() {
     BeforeValue();
-    Out += "null";
+    Put("null");
     return *this;
 }
 

@@ -47,6 +47,7 @@ std::optional<int> CFavoritesExporter::Export(const std::string& name,
     Answer = ExportChoiceSkip;
     ApplyToAll = false;
     Count = 0;
+    Claimed.clear();
     if (!favoritesFolder) {
         Warn(texts::FavoritesNotFound);
         return std::nullopt;
@@ -127,15 +128,21 @@ bool CFavoritesExporter::CreateFavoritesFolder(const std::string& path) {
     return false;
 }
 
+std::string CFavoritesExporter::ShortcutPath(const std::string& folder, const CHyperlink& link) {
+    const std::string base = JoinPath(folder, MakeFileName(link.Name));
+    std::string path = base + (base.back() == '.' ? "url" : ".url");
+    for (int n = 2; Claimed.contains(path); ++n) {
+        path = base + " (" + std::to_string(n) + ").url";
+    }
+    Claimed.insert(path);
+    return path;
+}
+
 bool CFavoritesExporter::ExportShortcutFile(const std::string& folder, const CHyperlink& link) {
     if (Progress != nullptr && !Progress->Advance(Count, Handled++)) {
         return false;
     }
-    std::string path = JoinPath(folder, MakeFileName(link.Name));
-    if (path.back() != '.') {
-        path += '.';
-    }
-    path += "url";
+    const std::string path = ShortcutPath(folder, link);
     const EKind kind = KindOf(path);
     if (kind == EKind::Folder) {
         // A folder holds no address: neither "the same link" nor one to ask about overwriting.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_set>
 
 namespace qv {
 
@@ -29,6 +30,11 @@ public:
 
 private:
     [[nodiscard]] bool ExportFavoritesFolder(const std::string& target);
+    // The file of a link: its name's file-name form with ".url". A file this run already
+    // gave another link gets " (2)", " (3)", ... before ".url", so two links whose names have
+    // one file-name form (".." and " .. ", or names that differ only in \ / : * ? " < > |)
+    // are both exported instead of one finding the other's file.
+    [[nodiscard]] std::string ShortcutPath(const std::string& folder, const CHyperlink& link);
     [[nodiscard]] bool ExportShortcutFile(const std::string& folder, const CHyperlink& link);
     [[nodiscard]] bool CreateFavoritesFolder(const std::string& path);
     [[nodiscard]] bool WriteShortcut(const std::string& path, const std::string& address);
@@ -42,6 +48,7 @@ private:
     int Answer = ExportChoiceSkip;
     bool ApplyToAll = false;
     int Count = 0;
+    std::unordered_set<std::string> Claimed;
     CWorkProgress* Progress = nullptr;
     std::uint64_t Handled = 0;
 };

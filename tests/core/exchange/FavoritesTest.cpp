@@ -7,6 +7,8 @@
 #include "core/exchange/ShortcutFile.h"
 
 #include <fcntl.h>
+#include <map>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +165,38 @@ TEST_F(FavoritesTest, ExistingFavoritesAreCountedOrAskedAbout) {
     Prompts.Asked.clear();
     EXPECT_FALSE(Export.ExportFavorites("Q", Temp.Path));
     EXPECT_EQ(Prompts.AskedTexts(), std::vector<std::string>{texts::ExportAborted});
+}
+
+TEST_F(FavoritesTest, LinksWhoseNamesShareAFileNameAreAllExported) {
+    BuildCollection(Doc, "C['..'(http://1) ' .. '(http://2) 'a:b'(http://3) 'a/b'(http://4) "
+                         "'a b'(http://5)] 'C/'[Six(http://6)]");
+    const auto exported = [&] {
+        std::map<std::string, std::string> files; // file name -> address
+        for (const auto& entry : std::filesystem::directory_iterator(Temp / "Q/C")) {
+            files[entry.path().filename().string()] = ReadShortcutFileAddress(entry.path());
+        }
+        return files;
+    };
+    // Twice: the second run finds every file it wrote and counts it without a question.
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Prompts.Asked.clear();
+        EXPECT_TRUE(Export.ExportFavorites("Q", Temp.Path));
+        EXPECT_EQ(Prompts.AskedTexts(),
+                  std::vector<std::string>{"6 links have been exported successfully."});
+        EXPECT_TRUE(Questions.Asked.empty());
+        const std::map<std::string, std::string> files = exported();
+        std::set<std::string> names;
+        std::set<std::string> addresses;
+        for (const auto& [name, address] : files) {
+            names.insert(name);
+            addresses.insert(address);
+        }
+        EXPECT_EQ(names, (std::set<std::string>{"__.url", "__ (2).url", "a b.url", "a b (2).url",
+                                                "a b (3).url", "Six.url"}));
+        EXPECT_EQ(addresses, (std::set<std::string>{"http://1", "http://2", "http://3", "http://4",
+                                                    "http://5", "http://6"}));
+    }
 }
 
 TEST_F(FavoritesTest, NamesThatClashWithFilesOrFolders) {
