@@ -1,6 +1,7 @@
 #include "ui/views/SelectCategoryDialog.h"
 
 #include "core/collection/StringTable.h"
+#include "core/platform/EditPrompts.h"
 #include "ui/hyperview/ProgramImages.h"
 #include "ui/hyperview/UiText.h"
 
@@ -35,8 +36,9 @@ QString PathText(CKeyword& keyword, QString* sortKey) {
 } // namespace
 
 CSelectCategoryDialog::CSelectCategoryDialog(const CKeywordList& candidates, QWidget* parent)
-    : CHelpDialog(0, parent), Rows(new QListWidget(this)),
+    : CHelpDialog(dialogs::SelectKeyword, parent), Rows(new QListWidget(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+    setObjectName(QStringLiteral("dialog134"));
     setWindowTitle(QStringLiteral("Select Category"));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
