@@ -55,11 +55,15 @@ sleep 1
 app_pid=$!
 sleep 3
 window=$(DISPLAY="$display" xdotool search --onlyvisible --name '^Quorvantile' | head -1)
-DISPLAY="$display" import -window "$window" "$images/main-window.png"
+# Shown at two thirds of their size, so they fit the help window's text pane.
+shot() { DISPLAY="$display" import -window "$window" -resize 66% "$images/$1"; }
+shot main-window.png
 # Open "Imported Links", then its first category (Garden): the link pane lists its links.
 DISPLAY="$display" xdotool mousemove --window "$window" 80 139 click 1
 sleep 1
 DISPLAY="$display" xdotool mousemove --window "$window" 80 160 click 1
 sleep 1
-DISPLAY="$display" import -window "$window" "$images/main-window-links.png"
+shot main-window-links.png
+# No dates inside the files: a picture that did not change stays the same file.
+mogrify -strip -define png:exclude-chunk=date,time "$images"/*.png
 echo "pictures written to $images"

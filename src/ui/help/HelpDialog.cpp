@@ -8,7 +8,12 @@
 namespace qv {
 
 CHelpDialog::CHelpDialog(unsigned helpContext, QWidget* parent)
-    : QDialog(parent), Context(helpContext) {}
+    : QDialog(parent), Context(helpContext) {
+    // Modal to its own window only: the help window stays usable while a dialog is open.
+    if (parent != nullptr) {
+        setWindowModality(Qt::WindowModal);
+    }
+}
 
 void CHelpDialog::OnHelp() {
     // While a message box stands over this dialog, its topic is the one the user asks about.

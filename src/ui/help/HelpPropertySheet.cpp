@@ -17,6 +17,10 @@ CHelpPropertySheet::CHelpPropertySheet(const QString& caption, QWidget* parent)
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)),
       HelpButton(Buttons->addButton(QDialogButtonBox::Help)) {
     setWindowTitle(caption);
+    // Modal to its own window only: the help window stays usable while a sheet is open.
+    if (parent != nullptr) {
+        setWindowModality(Qt::WindowModal);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Tabs);
     layout->addWidget(Buttons);

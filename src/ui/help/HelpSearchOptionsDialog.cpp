@@ -25,7 +25,6 @@ CHelpSearchOptionsDialog::CHelpSearchOptionsDialog(const CHelpSearchOptions& opt
       WholeWord(new QCheckBox(QStringLiteral("Match &whole word"))),
       MatchCase(new QCheckBox(QStringLiteral("Match &case"))), Prompts(prompts) {
     setWindowTitle(QStringLiteral("Search Options"));
-    setWindowModality(Qt::WindowModal);
     Topics->setChecked(options.InTopics);
     Text->setChecked(options.InText);
     WholeWord->setChecked(options.WholeWords);

@@ -33,7 +33,6 @@ QString PathText(const CHelpTopic& topic, const QString& separator) {
 CSelectTopicDialog::CSelectTopicDialog(const CHelpTopicRefs& topics, QWidget* parent)
     : CHelpDialog(0, parent), Rows(new QListWidget(this)) {
     setWindowTitle(Q(help::MessageTitle));
-    setWindowModality(Qt::WindowModal);
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32));
     auto* text = new QLabel(Q(help::TopicNotUniqueText), this);
