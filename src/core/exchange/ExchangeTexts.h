@@ -33,6 +33,11 @@ inline constexpr const char* InvalidCollectionFile = "Invalid Quorvantile file."
 inline constexpr const char* EntryRequired = "An entry is required.";
 inline constexpr const char* FolderNameNotAllowed =
     "The characters \\ / : * ? ' <> | are not allowed in a folder name.";
+inline constexpr const char* CategoryExists =
+    "The entered category already exists. Do you want to insert the imported links into the "
+    "existing category?";
+inline constexpr const char* FolderExists =
+    "The entered folder already exists. Do you want to export the links into the existing folder?";
 inline constexpr const char* DefaultImportFolder = "Imported Links";
 inline constexpr const char* ProgramTitle = "Quorvantile";
 

@@ -5,9 +5,12 @@
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/CollectionLock.h"
+#include "ui/exchange/ExchangeCommands.h"
+#include "ui/exchange/ExchangeFileChooser.h"
 #include "ui/help/HelpRouter.h"
 #include "ui/help/HelpWindowHost.h"
 #include "ui/shell/AboutDialog.h"
+#include "ui/shell/DocumentCommands.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QtProfile.h"
 #include "ui/shell/QtPrompts.h"
@@ -18,6 +21,7 @@
 #include "ui/views/CommandIds.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <clocale>
 
@@ -96,6 +100,17 @@ bool CQuorvantileApp::InitInstance() {
     Frame->SetApplicationTarget(this);
     Frame->SetCloseHandlers([] { return true; }, [this] { CloseDocument(); });
     Prompts->SetParent(Frame.get());
+    CExchangeFileChooser* files = Options.Files;
+    if (files == nullptr) {
+        OwnFiles = std::make_unique<CExchangeFileChooser>();
+        files = OwnFiles.get();
+    }
+    ExchangeCommands = std::make_unique<CExchangeCommands>(*Doc, *UsedProfile, *Frame, *files,
+                                                           QDir::homePath().toStdString());
+    Frame->DocumentCommands().SetHandler(CommandId::Import,
+                                         [this] { ExchangeCommands->OnImport(); });
+    Frame->DocumentCommands().SetHandler(CommandId::Export,
+                                         [this] { ExchangeCommands->OnExport(); });
     if (Instance != nullptr) {
         connect(Instance.get(), &CSingleInstance::ActivationRequested, Frame.get(),
                 &CMainFrame::ComeForward);

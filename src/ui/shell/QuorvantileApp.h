@@ -11,6 +11,8 @@ namespace qv {
 
 class CCollectionLock;
 class CCollectionStore;
+class CExchangeCommands;
+class CExchangeFileChooser;
 class CHelpWindowHost;
 class CMainFrame;
 class CProfile;
@@ -30,6 +32,8 @@ struct CStartOptions {
     bool SingleInstance = true;
     // The profile to use instead of the desktop's; not owned.
     CProfile* Profile = nullptr;
+    // The file dialogs of import and export instead of the desktop's; not owned.
+    CExchangeFileChooser* Files = nullptr;
 };
 
 // The application: starts the program once per user and display, loads the collection file
@@ -58,6 +62,7 @@ public:
     [[nodiscard]] CQuorvantileDoc* Document() const { return Doc.get(); }
     [[nodiscard]] CQtShell& Shell() const { return *DesktopShell; }
     [[nodiscard]] CProfile& Profile() const { return *UsedProfile; }
+    [[nodiscard]] CExchangeCommands& Exchange() const { return *ExchangeCommands; }
 
     // ---- CCommandTarget: About ----
     [[nodiscard]] bool HandlesCommand(int id) const override;
@@ -82,6 +87,8 @@ private:
     std::unique_ptr<CCollectionLock> Lock;
     int Status = 0;
     std::unique_ptr<CQuorvantileDoc> Doc;
+    std::unique_ptr<CExchangeFileChooser> OwnFiles;
+    std::unique_ptr<CExchangeCommands> ExchangeCommands;
     std::unique_ptr<CMainFrame> Frame;
     std::unique_ptr<CHelpWindowHost> HelpHost;
 };

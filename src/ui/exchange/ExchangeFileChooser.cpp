@@ -1,0 +1,64 @@
+#include "ui/exchange/ExchangeFileChooser.h"
+
+#include "core/exchange/ExchangeFormat.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace qv {
+
+QString CExchangeFileChooser::QtFilter(const char* filter) {
+    // "Name (shown)|patterns|Name|patterns||": pairs of a name and its patterns. Qt reads the
+    // patterns from the parentheses of the name, separated by blanks, so the name is rebuilt
+    // from the patterns; "*.*" means every file, which on this system is "*".
+    const QStringList parts = QString::fromUtf8(filter).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        if (parts[i].isEmpty()) {
+            break;
+        }
+        QString name = parts[i];
+        if (const int open = name.indexOf(QStringLiteral(" (")); open >= 0) {
+            name.truncate(open);
+        }
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString trimmed = pattern.trimmed();
+            patterns << (trimmed == QStringLiteral("*.*") ? QStringLiteral("*") : trimmed);
+        }
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString CExchangeFileChooser::WithExtension(const QString& path, const CExchangeFormat& format) {
+    if (path.isEmpty() || !QFileInfo(path).suffix().isEmpty()) {
+        return path;
+    }
+    return path + QLatin1Char('.') + QString::fromUtf8(format.DefaultExtension);
+}
+
+std::optional<QString> CExchangeFileChooser::OpenFile(QWidget* parent,
+                                                      const CExchangeFormat& format) {
+    const QString path =
+        QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), {}, QtFilter(format.Filter));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<QString> CExchangeFileChooser::SaveFile(QWidget* parent,
+                                                      const CExchangeFormat& format) {
+    // The desktop's dialog asks before a file is overwritten.
+    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"),
+                                                      QString::fromUtf8(format.DefaultFileName),
+                                                      QtFilter(format.Filter));
+    if (path.isEmpty()) {
+        return std::nullopt;
+    }
+    return WithExtension(path, format);
+}
+
+} // namespace qv

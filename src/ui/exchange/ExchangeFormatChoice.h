@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include <vector>
+
+class QRadioButton;
+
+namespace qv {
+
+struct CExchangeFormat;
+
+// The formats of the exchange table as radio buttons, each beside its picture, in the order of
+// the table. A format can be disabled with the reason, which its button then shows as a tip.
+class CExchangeFormatChoice : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit CExchangeFormatChoice(const QString& title, QWidget* parent = nullptr);
+
+    [[nodiscard]] const CExchangeFormat& Selected() const;
+    // Selects the format of the number, or the first enabled one when it is unknown or
+    // disabled.
+    void Select(int number);
+    void Disable(int number, const QString& reason);
+    [[nodiscard]] QRadioButton* Button(int number) const;
+
+Q_SIGNALS:
+    void Changed();
+
+private:
+    std::vector<QRadioButton*> Buttons;
+    std::size_t Current = 0; // the checked button
+};
+
+} // namespace qv
