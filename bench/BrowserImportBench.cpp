@@ -147,7 +147,7 @@ void BM_ImportPlaces(benchmark::State& state) {
     for (auto _ : state) {
         auto target = std::make_unique<CDocument>();
         CImportContext context(target->Doc, target->Answers);
-        CBrowserBookmarkImporter importer(context);
+        CBrowserBookmarkImporter importer(context, EBrowser::Firefox);
         const CBrowserBookmarksResult read = ReadPlacesBookmarks(file.Path);
         benchmark::DoNotOptimize(importer.ImportBookmarks("Imported Links", read.Bookmarks));
         state.PauseTiming(); // taking the collection down is not part of the import

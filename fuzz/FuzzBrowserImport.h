@@ -13,7 +13,7 @@ namespace qv::fuzz {
 inline void ImportEveryLink(const CBrowserBookmarks& bookmarks) {
     CFuzzDocument document(true);
     CImportContext context(document.Doc, document.Answers);
-    CBrowserBookmarkImporter importer(context);
+    CBrowserBookmarkImporter importer(context, EBrowser::Firefox);
     (void)importer.ImportBookmarks("Imported Links", bookmarks);
     std::size_t links = 0;
     for (const CBrowserBookmark& entry : bookmarks.Entries) {

@@ -18,5 +18,7 @@ struct CVerb {
 std::span<const CVerb> CollectionVerbs();
 // import and export in every exchange format.
 std::span<const CVerb> ExchangeVerbs();
+// profiles: the browser profiles the imports can read from.
+std::span<const CVerb> ProfileVerbs();
 
 } // namespace qv::tool

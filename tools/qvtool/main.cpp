@@ -11,7 +11,8 @@ namespace {
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: qvtool COMMAND ARGUMENTS...\n\ncommands:\n");
-    for (const auto verbs : {qv::tool::CollectionVerbs(), qv::tool::ExchangeVerbs()}) {
+    for (const auto verbs :
+         {qv::tool::CollectionVerbs(), qv::tool::ExchangeVerbs(), qv::tool::ProfileVerbs()}) {
         for (const qv::tool::CVerb& verb : verbs) {
             std::fprintf(out, "  qvtool %s\n", verb.Usage);
         }
@@ -19,7 +20,8 @@ void PrintUsage(std::FILE* out) {
 }
 
 const qv::tool::CVerb* FindVerb(const char* name) {
-    for (const auto verbs : {qv::tool::CollectionVerbs(), qv::tool::ExchangeVerbs()}) {
+    for (const auto verbs :
+         {qv::tool::CollectionVerbs(), qv::tool::ExchangeVerbs(), qv::tool::ProfileVerbs()}) {
         for (const qv::tool::CVerb& verb : verbs) {
             if (std::strcmp(verb.Name, name) == 0) {
                 return &verb;

@@ -1,14 +1,37 @@
 #include "core/exchange/BrowserBookmarkImporter.h"
 
 #include "core/exchange/ChromiumBookmarksReader.h"
+#include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/PlacesReader.h"
-#include "core/platform/Prompts.h"
 
 #include <algorithm>
 
 namespace qv {
 
-CBrowserBookmarkImporter::CBrowserBookmarkImporter(CImportContext& context) : Context(context) {}
+namespace {
+
+std::vector<CExchangePlace> PlacesOf(EBrowser browser, const std::string& home) {
+    std::vector<CExchangePlace> places;
+    for (const CBrowserProfile& profile :
+         FindBrowserProfiles(browser, CUserFolders::ForHome(home))) {
+        places.push_back(
+            {profile.Label() + (profile.IsDefault ? " (default)" : ""), profile.Folder});
+    }
+    return places;
+}
+
+} // namespace
+
+std::vector<CExchangePlace> FindFirefoxPlaces(const CProfile&, const std::string& home) {
+    return PlacesOf(EBrowser::Firefox, home);
+}
+
+std::vector<CExchangePlace> FindChromiumPlaces(const CProfile&, const std::string& home) {
+    return PlacesOf(EBrowser::Chromium, home);
+}
+
+CBrowserBookmarkImporter::CBrowserBookmarkImporter(CImportContext& context, EBrowser browser)
+    : Context(context), Browser(browser) {}
 
 CBrowserBookmarksResult CBrowserBookmarkImporter::Read(const CBrowserProfile& profile) {
     return profile.Browser == EBrowser::Firefox ? ReadPlacesBookmarks(profile.BookmarksFile())
@@ -16,29 +39,49 @@ CBrowserBookmarksResult CBrowserBookmarkImporter::Read(const CBrowserProfile& pr
 }
 
 void CBrowserBookmarkImporter::Import(const std::string& destination,
-                                      const CBrowserProfile& profile) {
-    Context.Questions().SetBusy(true);
-    const CBrowserBookmarksResult read = Read(profile);
-    if (!read.Ok()) {
-        Context.Questions().SetBusy(false);
-        (void)Context.Prompts().ShowMessage({read.Error, EButtons::Ok, EIcon::Warning, 0});
-        return;
+                                      const std::string& profileFolder) {
+    Context.Import(*this, destination, profileFolder);
+}
+
+const CBrowserBookmarksResult&
+CBrowserBookmarkImporter::ReadSource(const std::string& source) const {
+    if (!Cached || Cached->first != source) {
+        std::string error;
+        const CBrowserProfile profile =
+            ChooseBrowserProfile(Browser, source, CUserFolders::FromEnvironment(), error);
+        CBrowserBookmarksResult read;
+        if (profile.Folder.empty()) {
+            read.Error = error;
+        } else {
+            read = Read(profile);
+        }
+        Cached.emplace(source, std::move(read));
     }
-    const bool completed = ImportBookmarks(destination, read.Bookmarks);
-    Context.FinishImport(Destination, completed);
+    return Cached->second;
+}
+
+std::string CBrowserBookmarkImporter::Unavailable(const std::string& source) const {
+    return ReadSource(source).Error;
+}
+
+bool CBrowserBookmarkImporter::Read(CKeyword* root, const std::string& source) {
+    const CBrowserBookmarksResult& read = ReadSource(source);
+    return read.Ok() && File(root, read.Bookmarks);
 }
 
 bool CBrowserBookmarkImporter::ImportBookmarks(const std::string& destination,
                                                const CBrowserBookmarks& bookmarks) {
     Context.Reset();
-    Destination = Context.FindOrCreateRoot(destination);
-    return File(bookmarks);
+    return File(Context.FindOrCreateRoot(destination), bookmarks);
 }
 
-bool CBrowserBookmarkImporter::File(const CBrowserBookmarks& bookmarks) {
+bool CBrowserBookmarkImporter::File(CKeyword* root, const CBrowserBookmarks& bookmarks) {
+    Context.SetSourceSize(bookmarks.Entries.size());
     // levels[d] is the category that takes the entries of depth d.
-    std::vector<CKeyword*> levels{Destination};
-    for (const CBrowserBookmark& entry : bookmarks.Entries) {
+    std::vector<CKeyword*> levels{root};
+    for (std::size_t i = 0; i < bookmarks.Entries.size(); ++i) {
+        const CBrowserBookmark& entry = bookmarks.Entries[i];
+        Context.SetSourcePosition(i);
         const std::size_t depth =
             std::min(static_cast<std::size_t>(std::max(entry.Depth, 0)), levels.size() - 1);
         levels.resize(depth + 1);

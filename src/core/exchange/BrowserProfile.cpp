@@ -34,6 +34,10 @@ CUserFolders CUserFolders::InHome(const std::string& home) {
     return {home, home + "/.config"};
 }
 
+CUserFolders CUserFolders::ForHome(const std::string& home) {
+    return home == Environment("HOME") ? FromEnvironment() : InHome(home);
+}
+
 std::string CBrowserProfile::BookmarksFile() const {
     return Folder + (Browser == EBrowser::Firefox ? "/places.sqlite" : "/Bookmarks");
 }

@@ -18,6 +18,8 @@ struct CUserFolders {
     [[nodiscard]] static CUserFolders FromEnvironment();
     // The folders of a home, with the configuration folder inside it.
     [[nodiscard]] static CUserFolders InHome(const std::string& home);
+    // The folders of a home; $XDG_CONFIG_HOME counts when home is the running person's own.
+    [[nodiscard]] static CUserFolders ForHome(const std::string& home);
 };
 
 // One browser profile found on this desktop.

@@ -1,5 +1,6 @@
 #include "core/exchange/ExchangeFormat.h"
 
+#include "core/exchange/BrowserBookmarkImporter.h"
 #include "core/exchange/CollectionImporter.h"
 #include "core/exchange/ExchangeTexts.h"
 #include "core/exchange/ExportContext.h"
@@ -19,6 +20,10 @@ namespace {
 
 template <class Reader> std::unique_ptr<CImportReader> Make(CImportContext& context) {
     return std::make_unique<Reader>(context);
+}
+
+template <EBrowser browser> std::unique_ptr<CImportReader> MakeBrowser(CImportContext& context) {
+    return std::make_unique<CBrowserBookmarkImporter>(context, browser);
 }
 
 bool ExportFavorites(CExportContext& context, const CExportTarget& target) {
@@ -52,6 +57,13 @@ const CExchangeFormat Formats[] = {
     {3, "qvd", "Quorvantile", EExchangeSource::File, 128,
      "Quorvantile Files (*.qvd)|*.qvd|All Files (*.*)|*.*||", "Quorvantile.qvd", "qvd", true,
      Make<CCollectionImporter>, ExportCollection, nullptr, "", LooksLikeCollection},
+    // Bookmarks read straight from the profiles of the browsers on this desktop.
+    {4, "firefox", "Firefox", EExchangeSource::BrowserProfile, 217, "", "", "", false,
+     MakeBrowser<EBrowser::Firefox>, nullptr, FindFirefoxPlaces, "No Firefox profile was found.",
+     nullptr},
+    {5, "chromium", "Chromium", EExchangeSource::BrowserProfile, 217, "", "", "", false,
+     MakeBrowser<EBrowser::Chromium>, nullptr, FindChromiumPlaces,
+     "No Chromium or Google Chrome profile was found.", nullptr},
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "core/exchange/BrowserBookmarkImporter.h"
 #include "core/exchange/ChromiumBookmarksReader.h"
+#include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/ImportedText.h"
 #include "core/exchange/PlacesReader.h"
 
@@ -18,10 +19,12 @@ protected:
     [[nodiscard]] std::vector<CBrowserProfile> Profiles(EBrowser browser) const {
         return FindBrowserProfiles(browser, CUserFolders::InHome(Home));
     }
+    // Through the table, as the dialog and qvtool run it.
     void Import(const CBrowserProfile& profile, const std::string& destination) {
         CImportContext context(Doc, Questions);
-        CBrowserBookmarkImporter importer(context);
-        importer.Import(destination, profile);
+        context.Import(
+            *FindExchangeFormat(profile.Browser == EBrowser::Firefox ? "firefox" : "chromium"),
+            destination, profile.Folder);
     }
 };
 

@@ -23,7 +23,8 @@ TEST(ExchangeFormatTableTest, RowsAreCompleteAndFoundByNumberAndKey) {
         EXPECT_EQ(FindExchangeFormat(format.Key), &format);
         EXPECT_EQ(ExchangeFormatByNumber(format.Number), &format);
         EXPECT_NE(format.MakeReader, nullptr);
-        EXPECT_NE(format.Export, nullptr);
+        // Bookmarks are only read from a browser's profile, never written into one.
+        EXPECT_EQ(format.Export == nullptr, format.Source == EExchangeSource::BrowserProfile);
         if (format.Source == EExchangeSource::File) {
             EXPECT_TRUE(std::string(format.Filter).ends_with("||"));
             EXPECT_TRUE(std::string(format.DefaultFileName).ends_with(format.DefaultExtension));

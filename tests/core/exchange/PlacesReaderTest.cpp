@@ -40,10 +40,8 @@ protected:
 
     void Import(const std::string& path) {
         CImportContext context(Doc, Questions);
-        CBrowserBookmarkImporter importer(context);
-        CBrowserProfile profile;
-        profile.Folder = std::filesystem::path(path).parent_path().string();
-        importer.Import("Imported Links", profile);
+        CBrowserBookmarkImporter importer(context, EBrowser::Firefox);
+        importer.Import("Imported Links", std::filesystem::path(path).parent_path().string());
     }
 };
 
