@@ -17,6 +17,7 @@
 #include "ui/help/HelpTextView.h"
 #include "ui/help/HelpTopicView.h"
 #include "ui/help/HelpWindowHost.h"
+#include "ui/help/SelectTopicDialog.h"
 #include "ui/hyperview/HyperDibElement.h"
 #include "ui/hyperview/HyperEditElement.h"
 #include "ui/hyperview/HyperTextElement.h"
@@ -24,6 +25,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -401,6 +403,50 @@ private Q_SLOTS:
         QPointer<CHelpFrame> frame = Host->Frame();
         MainWindow->close();
         QTRY_VERIFY(frame.isNull());
+    }
+
+    void locateAmongSeveralTopicsAsksWhichOne() {
+        Host->ShowHelp(0);
+        CHelpTabView& tabs = *Frame().TabView();
+        tabs.OnLinkClicked(1, QStringLiteral("I"), nullptr, tabs.LetterLink('I'));
+        CHelpTopicView& topics = *Frame().TopicView();
+        topics.ClickItem(topics.Items().front().get());
+        QCOMPARE(Doc().State().Topics.size(), 2u);
+        // The dialog lists both by their paths; the one chosen is shown in the contents.
+        QString listed;
+        QTimer::singleShot(0, [&listed] {
+            auto* dialog = qobject_cast<CSelectTopicDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            QListWidget* list = dialog->List();
+            for (int i = 0; i < list->count(); ++i) {
+                listed += list->item(i)->text() + QLatin1Char('|');
+            }
+            list->setCurrentRow(1);
+            dialog->accept();
+        });
+        Frame().Action(helpcmd::Locate)->trigger();
+        QVERIFY(listed.startsWith(QStringLiteral("Commands")));
+        QVERIFY(listed.contains(QStringLiteral("Dialogs")));
+        QVERIFY(Doc().State().ContentsMode);
+        QCOMPARE(SelectedTopic()->Context, 15);
+        QCOMPARE(topics.FocusItem()->Parent->Text, QStringLiteral("Dialogs"));
+    }
+
+    void textWaitsForTheEndOfASplitterDrag() {
+        Host->ShowHelp(40);
+        CHelpTextView& text = *Frame().TextView();
+        const CHyperElement* description =
+            ElementWithText(text, QStringLiteral("second description"));
+        const int before = description->GetRect().Width();
+        // While the mouse is held the re-layout waits; after the drag it happens once.
+        QWidget grabber;
+        grabber.show();
+        grabber.grabMouse();
+        text.resize(text.width() - 120, text.height());
+        QVERIFY(text.LayoutPending());
+        grabber.releaseMouse();
+        QTRY_VERIFY(!text.LayoutPending());
+        QVERIFY(description->GetRect().Width() <= before);
     }
 
     void damagedOrMissingFileGivesItsMessageAndNoWindow() {
