@@ -19,6 +19,7 @@
 #include "ui/shell/UrlOpener.h"
 #include "ui/shell/WelcomeDialog.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/ConfigPropertySheet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +112,8 @@ bool CQuorvantileApp::InitInstance() {
                                          [this] { ExchangeCommands->OnImport(); });
     Frame->DocumentCommands().SetHandler(CommandId::Export,
                                          [this] { ExchangeCommands->OnExport(); });
+    Frame->DocumentCommands().SetHandler(CommandId::Settings,
+                                         [this] { CConfigPropertySheet::Run(*Doc, Frame.get()); });
     if (Instance != nullptr) {
         connect(Instance.get(), &CSingleInstance::ActivationRequested, Frame.get(),
                 &CMainFrame::ComeForward);
