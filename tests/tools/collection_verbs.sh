@@ -27,13 +27,36 @@ expect() {
 
 # No command: the usage of every verb.
 expect 2 "" -- "$qvtool"
-for verb in new info dump; do
-    grep -q "qvtool $verb FILE" "$work/err" || fail "usage does not list $verb"
+for usage in "new FILE" "info [FILE]" "dump [FILE]"; do
+    grep -qF "qvtool $usage" "$work/err" || fail "usage does not list $usage"
 done
 expect 0 "" -- "$qvtool" --help
-grep -q "qvtool dump FILE" "$work/out" || fail "--help does not print the usage"
+grep -qF "qvtool dump [FILE]" "$work/out" || fail "--help does not print the usage"
 expect 2 "unknown command 'frobnicate'" -- "$qvtool" frobnicate
-expect 2 "usage: qvtool info FILE" -- "$qvtool" info
+expect 2 "usage: qvtool info [FILE]" -- "$qvtool" info a.qvd b.qvd
+expect 2 "usage: qvtool new FILE" -- "$qvtool" new
+
+# Without a file, the program's own collection: beside the executable when its folder holds
+# one or a "portable" marker, otherwise in the user's data folder (never the real one here).
+mkdir -p "$work/program" "$work/data/Pelmorax/Quorvantile"
+cp "$qvtool" "$work/program/qvtool"
+cp "$data/sample.qvd" "$work/data/Pelmorax/Quorvantile/QuorvantileLinks.qvd"
+export XDG_DATA_HOME="$work/data" HOME="$work/home"
+expect 0 "" -- "$work/program/qvtool" info
+diff -u "$data/sample.info" "$work/out" || fail "info without a file does not read the data folder"
+expect 0 "" -- "$work/program/qvtool" --help
+grep -qF "'$work/data/Pelmorax/Quorvantile/QuorvantileLinks.qvd'" "$work/out" ||
+    fail "--help does not name the data folder's collection: $(cat "$work/out")"
+unset XDG_DATA_HOME
+expect 1 "'$work/home/.local/share/Pelmorax/Quorvantile/QuorvantileLinks.qvd'" -- \
+    "$work/program/qvtool" info
+touch "$work/program/portable"
+cp "$data/empty.qvd" "$work/program/QuorvantileLinks.qvd"
+expect 0 "" -- "$work/program/qvtool" info
+grep -q "^links: 0$" "$work/out" || fail "info without a file does not read the portable folder"
+rm "$work/program/portable"
+expect 0 "" -- "$work/program/qvtool" info # a collection file there keeps it there too
+grep -q "^links: 0$" "$work/out" || fail "info without a file ignores the program folder's collection"
 
 # new writes exactly the empty collection, and never replaces a file.
 expect 0 "" -- "$qvtool" new "$work/empty.qvd"

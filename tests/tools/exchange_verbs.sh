@@ -73,9 +73,12 @@ before=$(md5sum <"$coll")
 expect 1 "qvtool: The file '$work/missing.qvd' cannot be accessed: No such file or directory." \
     "$qvtool" import html "$data/exchange/chromium.html" "$work/missing.qvd"
 [[ ! -e "$work/missing.qvd" ]] || { echo "FAIL: a missing collection was created"; failures=$((failures + 1)); }
-expect 2 "usage: qvtool import favorites|html|opera|qvd|firefox|chromium SOURCE COLLECTION [--into NAME] [--similar import|skip]" \
+expect 2 "usage: qvtool import favorites|html|opera|qvd|firefox|chromium SOURCE [COLLECTION] [--into NAME] [--similar import|skip]" \
     "$qvtool" import rss x "$coll"
-expect 2 "usage: qvtool export favorites|html|opera|qvd COLLECTION DEST [--folder NAME] [--overwrite]" \
+expect 2 "usage: qvtool export favorites|html|opera|qvd [COLLECTION] DEST [--folder NAME] [--overwrite]" \
+    "$qvtool" export html
+# A collection file named alone is never taken for the destination of the program's own.
+expect 2 "qvtool: '$coll' is a collection file; name both the collection and the destination" \
     "$qvtool" export html "$coll"
 [[ $(md5sum <"$coll") == "$before" ]] || { echo "FAIL: collection changed by bad input"; failures=$((failures + 1)); }
 

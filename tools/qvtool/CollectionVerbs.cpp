@@ -1,6 +1,7 @@
 // qvtool new, info and dump: the collection file itself, without the windows and without
 // questions: a file that is not a collection file is an error here.
 #include "CategoryPaths.h"
+#include "DefaultCollection.h"
 #include "JsonWriter.h"
 #include "Verbs.h"
 
@@ -68,6 +69,11 @@ bool ReadCollection(const std::string& path, CCollection& collection, std::strin
     return false;
 }
 
+// The collection a command names, or the program's own.
+std::string CollectionArgument(const std::vector<std::string>& args) {
+    return args.empty() ? DefaultCollection() : args[0];
+}
+
 int RunNew(const std::vector<std::string>& args) {
     if (args.size() != 1) {
         return Usage("new FILE");
@@ -92,11 +98,11 @@ int RunNew(const std::vector<std::string>& args) {
 }
 
 int RunInfo(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        return Usage("info FILE");
+    if (args.size() > 1) {
+        return Usage("info [FILE]");
     }
     CCollection collection;
-    if (std::string error; !ReadCollection(args[0], collection, error)) {
+    if (std::string error; !ReadCollection(CollectionArgument(args), collection, error)) {
         return Fail(error);
     }
     const std::size_t binCategories = collection.DeletedKeywords.GetCount();
@@ -170,11 +176,11 @@ void WriteSelection(CJsonWriter& json, CCategoryPaths& paths, const CSelection& 
 }
 
 int RunDump(const std::vector<std::string>& args) {
-    if (args.size() != 1) {
-        return Usage("dump FILE");
+    if (args.size() > 1) {
+        return Usage("dump [FILE]");
     }
     CCollection collection;
-    if (std::string error; !ReadCollection(args[0], collection, error)) {
+    if (std::string error; !ReadCollection(CollectionArgument(args), collection, error)) {
         return Fail(error);
     }
     // Written as it goes: a dump of a deep collection is as long as the sum of its paths, far
@@ -206,8 +212,8 @@ int RunDump(const std::vector<std::string>& args) {
 
 constexpr CVerb Verbs[] = {
     {"new", "new FILE            write an empty collection file (never replaces a file)", &RunNew},
-    {"info", "info FILE           count the categories, links and Recycle Bin entries", &RunInfo},
-    {"dump", "dump FILE           print the whole collection as JSON", &RunDump},
+    {"info", "info [FILE]         count the categories, links and Recycle Bin entries", &RunInfo},
+    {"dump", "dump [FILE]         print the whole collection as JSON", &RunDump},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 // qvtool import and export: the same core code the windows run, with every question answered
 // from the command line. The collection is opened the way the program opens it and written
 // back whole with the program's own safe save, once, at the end of an import.
+#include "DefaultCollection.h"
 #include "Verbs.h"
 #include "WorkFolders.h"
 
@@ -19,11 +20,14 @@
 #include "core/platform/MemoryProfile.h"
 #include "core/platform/Prompts.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <sys/stat.h>
 #include <vector>
 
@@ -43,9 +47,9 @@ std::string FormatKeys(bool import) {
 }
 
 const std::string ImportUsage =
-    "import " + FormatKeys(true) + " SOURCE COLLECTION [--into NAME] [--similar import|skip]";
+    "import " + FormatKeys(true) + " SOURCE [COLLECTION] [--into NAME] [--similar import|skip]";
 const std::string ExportUsage =
-    "export " + FormatKeys(false) + " COLLECTION DEST [--folder NAME] [--overwrite]";
+    "export " + FormatKeys(false) + " [COLLECTION] DEST [--folder NAME] [--overwrite]";
 
 const CExchangeFormat* ParseFormat(const std::vector<std::string>& positional, bool import) {
     const CExchangeFormat* format =
@@ -59,6 +63,14 @@ const CExchangeFormat* ParseFormat(const std::vector<std::string>& positional, b
 int Usage(const std::string& usage) {
     std::fprintf(stderr, "usage: qvtool %s\n", usage.c_str());
     return 2;
+}
+
+bool IsCollectionFileName(const std::string& path) {
+    const std::string_view extension = ".qvd";
+    return path.size() >= extension.size() &&
+           std::equal(
+               extension.begin(), extension.end(), path.end() - extension.size(),
+               [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
 }
 
 int Fail(const std::string& message) {
@@ -161,6 +173,7 @@ struct COptions {
     std::string Folder = texts::ProgramTitle;
     int Similar = ImportChoiceImport;
     bool Overwrite = false;
+    bool OwnCollection = false; // no collection named: the program's own
     std::string Error;
 };
 
@@ -187,8 +200,14 @@ COptions ParseOptions(const std::vector<std::string>& args, bool import) {
             options.Positional.push_back(arg);
         }
     }
+    if (options.Error.empty() && options.Positional.size() == 2) {
+        // No collection named: the program's own, in its place among the arguments.
+        options.Positional.insert(options.Positional.begin() + (import ? 2 : 1),
+                                  DefaultCollection());
+        options.OwnCollection = true;
+    }
     if (options.Error.empty() && options.Positional.size() != 3) {
-        options.Error = "three arguments expected";
+        options.Error = "two or three arguments expected";
     }
     return options;
 }
@@ -261,6 +280,15 @@ int RunExport(const std::vector<std::string>& args) {
     }
     const std::string& collection = options.Positional[1];
     const std::string& destination = options.Positional[2];
+    // "export html my.qvd" forgot the destination: the collection named must not be written
+    // over with the program's own in another format.
+    if (options.OwnCollection && !format->IsCollection && IsCollectionFileName(destination)) {
+        std::fprintf(stderr,
+                     "qvtool: '%s' is a collection file; name both the collection and the "
+                     "destination\n",
+                     destination.c_str());
+        return 2;
+    }
     if (format->Source == EExchangeSource::FavoritesFolder) {
         if (const std::string refused = CheckFolderName(options.Folder); !refused.empty()) {
             return Fail(refused);

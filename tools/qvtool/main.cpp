@@ -1,5 +1,6 @@
 // qvtool: the collection file and the exchange formats from the command line. Every verb
 // lives in a table; this only finds the verb and hands it the rest of the arguments.
+#include "DefaultCollection.h"
 #include "Verbs.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ void PrintUsage(std::FILE* out) {
             std::fprintf(out, "  qvtool %s\n", verb.Usage);
         }
     }
+    std::fprintf(out, "\n%s\n", qv::tool::DefaultCollectionNote().c_str());
 }
 
 const qv::tool::CVerb* FindVerb(const char* name) {

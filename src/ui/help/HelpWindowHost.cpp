@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QStandardPaths>
 
 #include <filesystem>
 
@@ -33,8 +34,15 @@ std::string CHelpWindowHost::FindHelpFile() {
     if (std::filesystem::exists(beside, error)) {
         return beside;
     }
-    // An installed program: <prefix>/bin/quorvantile and <prefix>/share/quorvantile/.
-    const std::string installed = folder + "../share/quorvantile/" + HelpFileName;
+    // An installed program: the data folders of the desktop (/usr/share/Pelmorax/Quorvantile,
+    // /usr/local/share/..., ~/.local/share/...), then <prefix>/share beside <prefix>/bin for a
+    // prefix the desktop does not search.
+    const QString located =
+        QStandardPaths::locate(QStandardPaths::AppDataLocation, QString::fromUtf8(HelpFileName));
+    if (!located.isEmpty()) {
+        return located.toStdString();
+    }
+    const std::string installed = folder + "../share/Pelmorax/Quorvantile/" + HelpFileName;
     if (std::filesystem::exists(installed, error)) {
         return std::filesystem::weakly_canonical(installed, error).string();
     }

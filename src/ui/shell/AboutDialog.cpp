@@ -76,6 +76,10 @@ void CAboutDialog::Fill() {
     count(10, ids::NumberOfCategoriesLabel, Document.GetKeywordCount());
     count(1, ids::NumberOfLinksLabel, Document.GetHyperlinkCount());
     count(1, ids::RecycleBinEntriesLabel, Document.GetRecycleBinCount());
+    // Beside the program or in the user's data folder: the user needs to know which, to back
+    // it up.
+    line(10, QStringLiteral("The collection is kept in"));
+    line(1, QString::fromStdString(Document.GetPathName()));
 
     line(10, QStringLiteral("Pelmorax, the makers of Quorvantile"));
     line(1, QStringLiteral("A desktop link manager for Linux"));

@@ -1,5 +1,6 @@
 #include "ui/shell/QuorvantileApp.h"
 
+#include "core/collection/CollectionFolder.h"
 #include "core/collection/ProfileKeys.h"
 #include "core/collection/ProgramFolder.h"
 #include "core/document/CollectionStore.h"
@@ -23,6 +24,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 #include <clocale>
 
@@ -70,8 +72,12 @@ bool CQuorvantileApp::InitInstance() {
     }
     CHelpRouter::Instance().SetHandler([this](unsigned context) { ShowHelp(context); });
 
-    std::string folder =
-        Options.ProgramFolder.isEmpty() ? GetProgramFolder() : Options.ProgramFolder.toStdString();
+    std::optional<std::string> chosen = CollectionFolder();
+    if (!chosen) {
+        Status = 1;
+        return false;
+    }
+    std::string folder = std::move(*chosen);
     // The store puts the separator between folder and file name itself.
     while (folder.size() > 1 && folder.back() == '/') {
         folder.pop_back();
@@ -159,6 +165,24 @@ void CQuorvantileApp::ShowWelcome() {
     if (result == CWelcomeDialog::ReadHelp) {
         ShowHelp(0);
     }
+}
+
+std::optional<std::string> CQuorvantileApp::CollectionFolder() {
+    if (!Options.ProgramFolder.isEmpty()) {
+        return Options.ProgramFolder.toStdString();
+    }
+    const std::string folder = ChooseCollectionFolder(
+        GetProgramFolder(),
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+    // The user's data folder is made on the first start.
+    if (const std::string error = MakeCollectionFolder(folder); !error.empty()) {
+        CMessage message;
+        message.Text = error;
+        message.Icon = EIcon::Error;
+        Prompts->ShowMessage(message);
+        return std::nullopt;
+    }
+    return folder;
 }
 
 void CQuorvantileApp::ShowHelp(unsigned context) {

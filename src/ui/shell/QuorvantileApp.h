@@ -6,6 +6,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace qv {
 
@@ -25,7 +27,9 @@ class CUrlOpener;
 // Where the program takes its files from; the defaults are the real ones, tests point them at
 // temporary folders.
 struct CStartOptions {
-    // Folder of the collection file; empty: the program folder (beside the executable).
+    // Folder of the collection file; empty: beside the executable when that folder keeps the
+    // collection (it holds one or a "portable" marker, and is writable), otherwise the user's
+    // data folder.
     QString ProgramFolder;
     // Folder of the single-instance lock and socket; empty: $XDG_RUNTIME_DIR.
     QString InstanceFolder;
@@ -36,9 +40,8 @@ struct CStartOptions {
     CExchangeFileChooser* Files = nullptr;
 };
 
-// The application: starts the program once per user and display, loads the collection file
-// from the program folder, shows the main window and the Welcome dialog, answers About, and
-// owns everything the windows use.
+// The application: starts the program once per user and display, loads the collection file, shows
+// the main window and the Welcome dialog, answers About, and owns everything the windows use.
 class CQuorvantileApp : public QObject, public CCommandTarget {
     Q_OBJECT
 public:
@@ -71,6 +74,10 @@ public:
 
 private:
     void ShowLaterOpenFailure();
+    // Where the collection file lives: beside the executable when that folder keeps it,
+    // otherwise the user's data folder. Nothing when that folder cannot be made (the user
+    // has been told).
+    [[nodiscard]] std::optional<std::string> CollectionFolder();
     [[nodiscard]] bool LockCollection();
     void CloseDocument();
 
