@@ -81,6 +81,8 @@ constexpr CStringEntry Entries[] = {
     {8032, "The Internet site cannot be openend. Please check if the address has a valid format "
            "(e.g. http://www.example.com)"},
     {9600, "An entry is required."},
+    {9601, "An address cannot contain a line break or a null character. Please enter it on one "
+           "line."},
     {32771, "Import links from other browsers"},
     {32773, "Edit the properties of the selected entry"},
     {32774, "Insert a new link"},

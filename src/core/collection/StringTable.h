@@ -79,6 +79,7 @@ inline constexpr int ToolbarNewCategory = 3213;
 inline constexpr int KeywordNotUnique = 5120;
 inline constexpr int SiteCannotBeOpened = 8032;
 inline constexpr int EntryRequired = 9600;
+inline constexpr int AddressOnOneLine = 9601;
 inline constexpr int AppTitle = 57344;    // "Quorvantile"
 inline constexpr int IdleMessage = 57345; // the status bar's text when nothing is pointed at
 } // namespace ids

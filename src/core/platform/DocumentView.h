@@ -38,6 +38,9 @@ enum class EHint : int {
     DisplaySettingsChanged = 12,
     // Empty Recycle Bin; no object. Drop every item that showed a Recycle Bin record.
     RecycleBinEmptied = 13,
+    // A link was entered (New Link, or an address from outside); object: the new link. The
+    // link pane shows it and selects it when it belongs to what is shown.
+    HyperlinkAdded = 14,
 };
 
 // The record a hint is about, when it is about one.

@@ -21,6 +21,9 @@ public:
     // The user leaves the page or presses OK while it is shown; false keeps the page up (the
     // page has told the user why).
     [[nodiscard]] virtual bool OnKillActive() { return true; }
+    // OK is pressed and every page let go: the last word before the sheet closes; false keeps
+    // the sheet open (the page has told the user why).
+    [[nodiscard]] virtual bool OnApply() { return true; }
     // OK was accepted: take the values over.
     virtual void OnOK() {}
     // The sheet's Help button or F1 while this page is shown.

@@ -92,6 +92,11 @@ void CHelpPropertySheet::accept() {
         return;
     }
     for (CHelpPropertyPage* page : Pages) {
+        if (!page->OnApply()) {
+            return;
+        }
+    }
+    for (CHelpPropertyPage* page : Pages) {
         page->OnOK();
     }
     QDialog::accept();

@@ -14,8 +14,8 @@
 #include "ui/hyperview/HyperFont.h"
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/LinkSheetFlow.h"
 #include "ui/views/PaneHost.h"
-#include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
 
 #include <QKeyEvent>
@@ -368,7 +368,7 @@ void CHyperlinkView::OnScrolled() {
 
 // ---- document notifications ----
 
-void CHyperlinkView::OnUpdate(CDocumentView*, EHint hint, const CHintObject&) {
+void CHyperlinkView::OnUpdate(CDocumentView*, EHint hint, const CHintObject& object) {
     switch (hint) {
     case EHint::KeywordSelectionChanged:
     case EHint::SearchStarted:
@@ -376,6 +376,9 @@ void CHyperlinkView::OnUpdate(CDocumentView*, EHint hint, const CHintObject&) {
         break;
     case EHint::NewHyperlink:
         OnNewLink();
+        break;
+    case EHint::HyperlinkAdded:
+        OnLinkAdded(object.Hyperlink);
         break;
     case EHint::PasteHyperlinks:
         PasteLinks();
@@ -549,24 +552,30 @@ void CHyperlinkView::OnNewLink() {
     if (RecycleBinShown()) {
         return;
     }
-    const CSelection& selection = Document.CurrentSelection();
-    if (selection.Keywords.IsEmpty()) {
-        ShowMessage(selection.RootSelected ? ids::NoLinksAtRoot : ids::SelectKeywordForNewLink);
-        return;
+    if (CKeyword* keyword = ChooseKeywordForNewLink(Document, this)) {
+        EditNewLink(*keyword);
     }
-    CKeyword* keyword = selection.Keywords.GetHead();
-    if (selection.Keywords.GetCount() > 1) {
-        keyword = CSelectCategoryDialog::Choose(Document, selection.Keywords, this);
-        if (keyword == nullptr) {
-            return;
-        }
+}
+
+void CHyperlinkView::EditProperties(CHyperlink& link) {
+    if (EditLinkProperties(this, Document, link)) {
+        RebuildRow(link);
     }
-    EditNewLink(*keyword);
+}
+
+void CHyperlinkView::EditNewLink(CKeyword& keyword) {
+    EnterNewLink(this, Document, keyword);
+}
+
+void CHyperlinkView::OnLinkAdded(CHyperlink* link) {
+    FullRefresh();
+    if (RowOf(link) != nullptr) {
+        SelectRow(link);
+        Host.SetActivePane(this);
+    }
 }
 
 // The editing work arrives with the property sheets and the clipboard.
-void CHyperlinkView::EditProperties(CHyperlink&) {}
-void CHyperlinkView::EditNewLink(CKeyword&) {}
 void CHyperlinkView::CutLinks(const CHyperlinkList&) {}
 void CHyperlinkView::CopyLinks(const CHyperlinkList&) {}
 void CHyperlinkView::DeleteLinks(const CHyperlinkList&) {}

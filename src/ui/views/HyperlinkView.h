@@ -98,6 +98,7 @@ private:
     void ReportSelection();
     void LocateLink(CHyperlink& link);
     void OnNewLink();
+    void OnLinkAdded(CHyperlink* link);
     void ShowMessage(int id);
     [[nodiscard]] bool RecycleBinShown() const;
 
