@@ -25,7 +25,7 @@ EAddressProblem CheckAddressText(std::string_view address) {
                : EAddressProblem::None;
 }
 
-CLinkEntryCheck::CLinkEntryCheck(const COwningHyperlinkList& allLinks, CSheetPrompts& prompts)
+CLinkEntryCheck::CLinkEntryCheck(CEditableRecords<CHyperlink> allLinks, CSheetPrompts& prompts)
     : All(allLinks), Prompts(prompts) {}
 
 CHyperlinkList CLinkEntryCheck::SameNameInKeyword(const CHyperlink& link,

@@ -36,7 +36,7 @@ enum class EAddressProblem {
 // once with a question; false when the user did not answer Yes, so the sheet stays open.
 class CLinkEntryCheck {
 public:
-    CLinkEntryCheck(const COwningHyperlinkList& allLinks, CSheetPrompts& prompts);
+    CLinkEntryCheck(CEditableRecords<CHyperlink> allLinks, CSheetPrompts& prompts);
 
     [[nodiscard]] bool Confirm(const CHyperlink& link, bool isNew, const std::string& name,
                                const std::string& address);
@@ -50,7 +50,7 @@ public:
                                          const CHyperlinkList& alreadyShown) const;
 
 private:
-    const COwningHyperlinkList& All;
+    CEditableRecords<CHyperlink> All;
     CSheetPrompts& Prompts;
 };
 

@@ -1,8 +1,9 @@
 #include "ui/views/DuplicateCategoryDialog.h"
-#include "ui/views/DialogHeader.h"
 
 #include "core/platform/SheetPrompts.h"
 #include "ui/views/CategoryPathControl.h"
+#include "ui/views/DialogHeader.h"
+#include "ui/views/SheetHelp.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -13,7 +14,7 @@ namespace qv {
 
 CDuplicateCategoryDialog::CDuplicateCategoryDialog(int dialogId, const CKeyword& existing,
                                                    QWidget* parent)
-    : CHelpDialog(static_cast<unsigned>(dialogId), parent),
+    : CHelpDialog(KeywordSheetHelp, parent),
       Text(dialogId == dialogs::ExistingToplevelKeyword
                ? QStringLiteral("A toplevel category with the same name already exists.")
                : QStringLiteral("A category with the same name already exists.")),

@@ -9,6 +9,7 @@
 #include "ui/views/BrowserComboBox.h"
 #include "ui/views/CategoryPathControl.h"
 #include "ui/views/DescriptionEditField.h"
+#include "ui/views/SheetHelp.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -18,7 +19,6 @@ namespace qv {
 
 namespace {
 
-constexpr unsigned PageId = 103;
 constexpr int LinkIcon = 182;
 
 QString Q(const std::string& text) {
@@ -43,7 +43,7 @@ std::vector<CBrowserComboBox::CPage> ReadBrowserPages() {
 CHyperlinkGeneralPage::CHyperlinkGeneralPage(CLinkEntry& entry, const CHyperlink& link, bool isNew,
                                              CPrompts& prompts, CLinkEntryCheck& check,
                                              QWidget* parent)
-    : CHelpPropertyPage(PageId, QStringLiteral("General"), parent), Entry(entry), Link(link),
+    : CHelpPropertyPage(LinkSheetHelp, QStringLiteral("General"), parent), Entry(entry), Link(link),
       IsNew(isNew), Prompts(prompts), Check(check), Name(new CBrowserComboBox(this)),
       Address(new QLineEdit(this)), Category(new CCategoryPathControl(this)),
       Comment(new CDescriptionEditField(this)) {

@@ -22,7 +22,7 @@ QString Text(int id) {
 } // namespace
 
 CHyperlinkPropertySheet::CHyperlinkPropertySheet(bool isNew, const CHyperlink& link,
-                                                 const COwningHyperlinkList& allLinks,
+                                                 CEditableRecords<CHyperlink> allLinks,
                                                  CPrompts& prompts, CSheetPrompts& sheetPrompts,
                                                  QWidget* parent)
     : CHelpPropertySheet(Text(isNew ? ids::NewHyperlinkTitle : ids::HyperlinkSheetCaption), parent),

@@ -20,7 +20,7 @@ class CHyperlinkPropertySheet : public CHelpPropertySheet {
     Q_OBJECT
 public:
     CHyperlinkPropertySheet(bool isNew, const CHyperlink& link,
-                            const COwningHyperlinkList& allLinks, CPrompts& prompts,
+                            CEditableRecords<CHyperlink> allLinks, CPrompts& prompts,
                             CSheetPrompts& sheetPrompts, QWidget* parent = nullptr);
     ~CHyperlinkPropertySheet() override;
 

@@ -3,6 +3,7 @@
 #include "core/document/LinkEntryCheck.h"
 #include "ui/hyperview/ProgramImages.h"
 #include "ui/views/LinkListControl.h"
+#include "ui/views/SheetHelp.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -14,11 +15,7 @@
 
 namespace qv {
 
-namespace {
-
-constexpr unsigned PageId = 178;
-
-} // namespace
+namespace {} // namespace
 
 int CHyperlinkRatingPage::IndexOfRating(int rating) {
     return rating < 0 ? std::min(5 - rating, 10) : std::min(rating, 5);
@@ -29,7 +26,7 @@ int CHyperlinkRatingPage::RatingOfIndex(int index) {
 }
 
 CHyperlinkRatingPage::CHyperlinkRatingPage(CLinkEntry& entry, QWidget* parent)
-    : CHelpPropertyPage(PageId, QStringLiteral("Rating"), parent), Entry(entry),
+    : CHelpPropertyPage(LinkSheetHelp, QStringLiteral("Rating"), parent), Entry(entry),
       Group(new QButtonGroup(this)) {
     const auto add = [this](int index, QGridLayout& grid, int row) {
         const int rating = RatingOfIndex(index);

@@ -3,6 +3,7 @@
 #include "core/collection/Hyperlink.h"
 #include "core/collection/LinkDates.h"
 #include "core/collection/StringTable.h"
+#include "ui/views/SheetHelp.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -10,8 +11,6 @@
 namespace qv {
 
 namespace {
-
-constexpr unsigned PageId = 179;
 
 QString TimeText(Time time) {
     return time > 0 ? QString::fromStdString(FormatLocalTime(time, "%x, %X")) : QStringLiteral("-");
@@ -27,7 +26,7 @@ QLabel* Value(const QString& text, const char* name, QWidget* parent) {
 } // namespace
 
 CHyperlinkStatisticsPage::CHyperlinkStatisticsPage(const CHyperlink& link, QWidget* parent)
-    : CHelpPropertyPage(PageId, QStringLiteral("Statistics"), parent) {
+    : CHelpPropertyPage(LinkSheetHelp, QStringLiteral("Statistics"), parent) {
     const std::string_view label = LoadString(link.Imported ? ids::ImportDate : ids::CreationDate);
     Creation = new QLabel(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) +
                               QLatin1Char(':'),

@@ -1,8 +1,9 @@
 #include "ui/views/LinksQuestionDialog.h"
-#include "ui/views/DialogHeader.h"
 
 #include "core/platform/SheetPrompts.h"
+#include "ui/views/DialogHeader.h"
 #include "ui/views/LinkListControl.h"
+#include "ui/views/SheetHelp.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -52,8 +53,8 @@ const SQuestion& QuestionOf(int id) {
 
 CLinksQuestionDialog::CLinksQuestionDialog(int dialogId, const CHyperlinkList& links,
                                            const CDisplaySettings& display, QWidget* parent)
-    : CHelpDialog(static_cast<unsigned>(dialogId), parent),
-      Text(QString::fromUtf8(QuestionOf(dialogId).Text)), List(new CLinkListControl(this)) {
+    : CHelpDialog(LinkSheetHelp, parent), Text(QString::fromUtf8(QuestionOf(dialogId).Text)),
+      List(new CLinkListControl(this)) {
     const SQuestion& question = QuestionOf(dialogId);
     setWindowTitle(QString::fromUtf8(question.Title));
     setObjectName(QStringLiteral("Dialog%1").arg(dialogId));
