@@ -4,7 +4,7 @@
 cmake_minimum_required(VERSION 3.25)
 
 set(order
-    core/platform core/collection core/document core/exchange core/help
+    core/platform core/collection core/document core/exchange core/help core/capture
     ui/hyperview ui/help ui/views ui/exchange ui/shell)
 # core/help stands beside document and exchange, not on them.
 set(beside_core_help core/document core/exchange)

@@ -1,5 +1,8 @@
 #include "support/ScriptedSheetPrompts.h"
 
+#include "core/collection/Hyperlink.h"
+#include "core/collection/Keyword.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {

@@ -1,9 +1,13 @@
 #pragma once
 
-#include "core/collection/Hyperlink.h"
-#include "core/collection/Keyword.h"
-
 namespace qv {
+
+// The records are the collection's, which stands above this room: the questions only show
+// them, so their names are enough here.
+class CHyperlink;
+class CKeyword;
+template <class T> class CRefList;
+using CHyperlinkList = CRefList<CHyperlink>;
 
 // The ids of the property sheets' questions; each is also the help context of its dialog.
 namespace dialogs {

@@ -6,9 +6,9 @@
 
 #include "core/collection/StringTable.h"
 #include "core/platform/SheetPrompts.h"
-#include "ui/shell/CommandIds.h"
 #include "ui/views/BrowserComboBox.h"
 #include "ui/views/CategoryPathControl.h"
+#include "ui/views/CommandIds.h"
 #include "ui/views/DescriptionEditField.h"
 #include "ui/views/HyperlinkGeneralPage.h"
 #include "ui/views/HyperlinkPropertySheet.h"
