@@ -1,7 +1,7 @@
 #include "ui/help/SelectTopicDialog.h"
 
 #include "core/help/HelpTexts.h"
-#include "ui/hyperview/ProgramImages.h"
+#include "ui/help/TopicPathDelegate.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -20,12 +20,12 @@ QString Q(std::string_view text) {
 }
 
 // The titles from the top of the contents down to the topic.
-QString PathText(const CHelpTopic& topic, const QString& separator) {
+QStringList PathTitles(const CHelpTopic& topic) {
     QStringList titles;
     for (const CHelpTopic* walk = &topic; walk != nullptr; walk = walk->Parent) {
         titles.prepend(Q(walk->DisplayTitle()));
     }
-    return titles.join(separator);
+    return titles;
 }
 
 } // namespace
@@ -41,11 +41,13 @@ CSelectTopicDialog::CSelectTopicDialog(const CHelpTopicRefs& topics, QWidget* pa
     top->addWidget(text, 1);
 
     Rows->setObjectName(QStringLiteral("TopicList"));
-    Rows->setIconSize(QSize(13, 9));
+    Rows->setItemDelegate(new CTopicPathDelegate(Rows));
     Rows->setSortingEnabled(true);
     for (const CHelpTopic* topic : topics) {
-        auto* item =
-            new QListWidgetItem(LoadProgramBitmap(138), PathText(*topic, QStringLiteral("  ›  ")));
+        // The titles one after the other are the row's sort key; the delegate draws them.
+        const QStringList titles = PathTitles(*topic);
+        auto* item = new QListWidgetItem(titles.join(QString()));
+        item->setData(CTopicPathDelegate::TitlesRole, titles);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(topic)));
         Rows->addItem(item);
     }

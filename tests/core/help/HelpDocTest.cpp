@@ -21,7 +21,7 @@ public:
     std::vector<EHelpHint> Hints;
 };
 
-struct CTopicSpec {
+struct CTopicRow {
     int Reference;
     int Context;
     std::string Title;
@@ -34,7 +34,7 @@ struct CTopicSpec {
 
 // A small help file: a start topic, two chapters, two topics named "Import" under different
 // chapters, a secondary topic, and texts to search in.
-std::vector<CTopicSpec> Fixture() {
+std::vector<CTopicRow> Fixture() {
     return {
         {1, 0, "Welcome", 0, 0, {}, {}, "Quorvantile keeps your links."},
         {2, 0, "Dialogs", 0, 0, {}, {}, ""},
@@ -56,20 +56,20 @@ protected:
         Doc.AddView(&Recorder);
     }
 
-    void Write(const std::vector<CTopicSpec>& specs) {
+    void Write(const std::vector<CTopicRow>& rows) {
         std::vector<CHelpTopicSource> sources;
-        for (const CTopicSpec& spec : specs) {
+        for (const CTopicRow& row : rows) {
             CHelpTopicSource source;
-            source.Topic.Reference = spec.Reference;
-            source.Topic.Context = spec.Context;
-            source.Topic.Title = spec.Title;
-            source.Topic.ParentReference = spec.Parent;
-            source.Topic.Flags = spec.Flags;
-            source.Topic.Synonyms = spec.Synonyms;
-            source.Topic.Keywords = spec.Keywords;
-            if (!spec.Text.empty()) {
+            source.Topic.Reference = row.Reference;
+            source.Topic.Context = row.Context;
+            source.Topic.Title = row.Title;
+            source.Topic.ParentReference = row.Parent;
+            source.Topic.Flags = row.Flags;
+            source.Topic.Synonyms = row.Synonyms;
+            source.Topic.Keywords = row.Keywords;
+            if (!row.Text.empty()) {
                 auto text = std::make_unique<CHelpTextElement>();
-                text->Text = spec.Text;
+                text->Text = row.Text;
                 source.Content.push_back(std::move(text));
             }
             sources.push_back(std::move(source));

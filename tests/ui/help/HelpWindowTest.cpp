@@ -425,7 +425,8 @@ private Q_SLOTS:
             dialog->accept();
         });
         Frame().Action(helpcmd::Locate)->trigger();
-        QVERIFY(listed.startsWith(QStringLiteral("Commands")));
+        // Sorted by the titles from the top: "Commands" before "Dialogs".
+        QVERIFY(listed.startsWith(QStringLiteral("CommandsImport|")));
         QVERIFY(listed.contains(QStringLiteral("Dialogs")));
         QVERIFY(Doc().State().ContentsMode);
         QCOMPARE(SelectedTopic()->Context, 15);
