@@ -10,12 +10,16 @@ namespace qv {
 
 namespace {
 
-std::vector<CExchangePlace> PlacesOf(EBrowser browser, const std::string& home) {
+// A profile is named by itself under its own browser's format, and with its product where
+// the format reads another one too (Google Chrome under Chromium).
+std::vector<CExchangePlace> PlacesOf(EBrowser browser, const std::string& format,
+                                     const std::string& home) {
     std::vector<CExchangePlace> places;
     for (const CBrowserProfile& profile :
          FindBrowserProfiles(browser, CUserFolders::ForHome(home))) {
-        places.push_back(
-            {profile.Label() + (profile.IsDefault ? " (default)" : ""), profile.Folder});
+        places.push_back({(profile.Product == format ? profile.Name : profile.Label()) +
+                              (profile.IsDefault ? " (default)" : ""),
+                          profile.Folder});
     }
     return places;
 }
@@ -23,11 +27,11 @@ std::vector<CExchangePlace> PlacesOf(EBrowser browser, const std::string& home) 
 } // namespace
 
 std::vector<CExchangePlace> FindFirefoxPlaces(const CProfile&, const std::string& home) {
-    return PlacesOf(EBrowser::Firefox, home);
+    return PlacesOf(EBrowser::Firefox, "Firefox", home);
 }
 
 std::vector<CExchangePlace> FindChromiumPlaces(const CProfile&, const std::string& home) {
-    return PlacesOf(EBrowser::Chromium, home);
+    return PlacesOf(EBrowser::Chromium, "Chromium", home);
 }
 
 CBrowserBookmarkImporter::CBrowserBookmarkImporter(CImportContext& context, EBrowser browser)

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -67,10 +68,33 @@ void CExchangeFormatChoice::Select(int number) {
 }
 
 void CExchangeFormatChoice::Disable(int number, const QString& reason) {
-    if (QRadioButton* button = Button(number)) {
-        button->setEnabled(false);
-        button->setToolTip(reason);
+    QRadioButton* button = Button(number);
+    if (button == nullptr) {
+        return;
     }
+    button->setEnabled(false);
+    button->setToolTip(reason);
+    if (reason.isEmpty()) {
+        return;
+    }
+    // The reason stands beside the button too: a tip is only seen by those who point at it.
+    auto* layout = qobject_cast<QGridLayout*>(this->layout());
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    layout->getItemPosition(layout->indexOf(button), &row, &column, &rowSpan, &columnSpan);
+    auto* cell = new QWidget;
+    auto* line = new QHBoxLayout(cell);
+    line->setContentsMargins(0, 0, 0, 0);
+    layout->removeWidget(button);
+    line->addWidget(button);
+    auto* label = new QLabel(QStringLiteral("(") + reason + QStringLiteral(")"));
+    label->setObjectName(button->objectName() + QStringLiteral("_reason"));
+    label->setEnabled(false);
+    line->addWidget(label);
+    line->addStretch(1);
+    layout->addWidget(cell, row, column);
 }
 
 } // namespace qv

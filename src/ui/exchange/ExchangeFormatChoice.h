@@ -11,7 +11,8 @@ namespace qv {
 struct CExchangeFormat;
 
 // The formats of the exchange table as radio buttons, each beside its picture, in the order of
-// the table. A format can be disabled with the reason, which its button then shows as a tip.
+// the table. A format can be disabled with the reason, which then stands beside its button
+// and is its tip.
 class CExchangeFormatChoice : public QGroupBox {
     Q_OBJECT
 public:
