@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     liblz4-dev libxcb1-dev libsqlite3-dev nlohmann-json3-dev
     xvfb xauth locales clang
+    desktop-file-utils appstream
     fonts-dejavu-core
 )
 
