@@ -1,6 +1,7 @@
-// Loading and saving the collection file at the sizes people reach: from a thousand to a
-// hundred thousand links. Save includes the flush to disk.
-#include "CollectionGenerator.h"
+// Loading and saving the collection file that an import of the shared bookmark file gives, at
+// 10 000, 100 000 and a million links: a cost that grows faster than the collection shows at
+// once. Save includes the flush to disk.
+#include "SharedBookmarks.h"
 
 #include "core/collection/CollectionSerializer.h"
 #include "core/document/CollectionStore.h"
@@ -9,10 +10,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <unistd.h>
 
 namespace {
+
+using qv::bench::CImportedDocument;
 
 class CNoPrompts : public qv::CPrompts {
 public:
@@ -38,18 +42,35 @@ public:
     std::string Path;
 };
 
-void SetCounters(benchmark::State& state, std::size_t bytes) {
-    state.counters["links"] = static_cast<double>(state.range(0));
-    state.counters["file_bytes"] = static_cast<double>(bytes);
+// One imported collection per size for the whole run; the import is not what is measured.
+const CImportedDocument* Imported(benchmark::State& state) {
+    static std::map<std::size_t, std::unique_ptr<CImportedDocument>> documents;
+    const auto links = static_cast<std::size_t>(state.range(0));
+    auto& slot = documents[links];
+    if (!slot) {
+        slot = qv::bench::ImportSharedFile(links);
+    }
+    if (!slot) {
+        state.SkipWithError(qv::bench::SharedBookmarkFile(links).Missing.c_str());
+    }
+    return slot.get();
+}
+
+void SetCounters(benchmark::State& state, const qv::CCollection& collection, std::size_t bytes) {
+    state.counters["links"] = static_cast<double>(collection.Hyperlinks.GetCount());
+    state.counters["categories"] = static_cast<double>(collection.Keywords.GetCount());
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
 void BM_LoadCollection(benchmark::State& state) {
+    const CImportedDocument* imported = Imported(state);
+    if (imported == nullptr) {
+        return;
+    }
     CBenchFolder folder;
     qv::CCollectionStore store(folder.Path);
-    qv::CCollection collection;
-    qv::bench::GenerateCollection(collection, static_cast<std::size_t>(state.range(0)));
-    if (!store.Save(collection)) {
+    if (!store.Save(imported->Doc.Collection())) {
         state.SkipWithError("could not write the collection");
         return;
     }
@@ -62,47 +83,57 @@ void BM_LoadCollection(benchmark::State& state) {
             break;
         }
         benchmark::DoNotOptimize(loaded.Hyperlinks.GetCount());
+        state.PauseTiming(); // taking the collection down is not part of loading it
+        loaded.Clear();
+        state.ResumeTiming();
     }
-    SetCounters(state, std::filesystem::file_size(store.MainPath()));
+    SetCounters(state, imported->Doc.Collection(), std::filesystem::file_size(store.MainPath()));
 }
 
 void BM_SaveCollection(benchmark::State& state) {
+    const CImportedDocument* imported = Imported(state);
+    if (imported == nullptr) {
+        return;
+    }
     CBenchFolder folder;
     qv::CCollectionStore store(folder.Path);
-    qv::CCollection collection;
-    qv::bench::GenerateCollection(collection, static_cast<std::size_t>(state.range(0)));
     for (auto _ : state) {
-        const qv::CSaveResult saved = store.Save(collection);
+        const qv::CSaveResult saved = store.Save(imported->Doc.Collection());
         if (!saved) {
             state.SkipWithError(saved.Error.c_str());
             break;
         }
     }
-    SetCounters(state, std::filesystem::file_size(store.MainPath()));
+    SetCounters(state, imported->Doc.Collection(), std::filesystem::file_size(store.MainPath()));
 }
 
-// The parsing alone, without the file system.
+// The decoding alone, without the file system.
 void BM_ReadCollectionBytes(benchmark::State& state) {
-    qv::CCollection collection;
-    qv::bench::GenerateCollection(collection, static_cast<std::size_t>(state.range(0)));
+    const CImportedDocument* imported = Imported(state);
+    if (imported == nullptr) {
+        return;
+    }
     std::string bytes;
-    if (!qv::SerializeCollection(collection, bytes)) {
+    if (!qv::SerializeCollection(imported->Doc.Collection(), bytes)) {
         state.SkipWithError("could not write the collection");
         return;
     }
     for (auto _ : state) {
         qv::CCollection read;
         benchmark::DoNotOptimize(qv::SerializeCollection(bytes, read).Result);
+        state.PauseTiming();
+        read.Clear();
+        state.ResumeTiming();
     }
-    SetCounters(state, bytes.size());
+    SetCounters(state, imported->Doc.Collection(), bytes.size());
 }
 
 } // namespace
 
-BENCHMARK(BM_LoadCollection)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SaveCollection)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCollectionBytes)
-    ->Arg(1'000)
+BENCHMARK(BM_LoadCollection)
     ->Arg(10'000)
     ->Arg(100'000)
+    ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveCollection)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCollectionBytes)->Arg(100'000)->Unit(benchmark::kMillisecond);

@@ -1,4 +1,7 @@
-// Import and export at the size of a large real collection: 100 000 links in nested folders.
+// Import of the shared bookmark file at 10 000, 100 000 and a million links (a cost that grows
+// faster than the file shows at once), and export at the size of a large real collection.
+#include "SharedBookmarks.h"
+
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/ExportTree.h"
 #include "core/exchange/HtmlBookmarkImporter.h"
@@ -18,23 +21,6 @@
 namespace {
 
 using namespace qv;
-
-class CQuietPrompts : public CPrompts {
-public:
-    EAnswer ShowMessage(const CMessage&) override { return EAnswer::Ok; }
-};
-
-class CImportEverything : public CExchangePrompts {
-public:
-    std::optional<CExistingLinkAnswer> AskImportExistingLink(const CHyperlink&,
-                                                             const CHyperlinkList&, int) override {
-        return CExistingLinkAnswer{ImportChoiceImport, true};
-    }
-    std::optional<CExistingLinkAnswer> AskExportExistingLink(const CHyperlink&, const std::string&,
-                                                             const std::string&, int) override {
-        return CExistingLinkAnswer{ExportChoiceSkip, true};
-    }
-};
 
 // 10 top folders of 10 subfolders of 10 subfolders, 100 links in each of the 1 000 leaves.
 void BuildCollection(CQuorvantileDoc& doc, int links) {
@@ -70,7 +56,7 @@ void BuildCollection(CQuorvantileDoc& doc, int links) {
 
 struct CCollectionFixture {
     CMemoryProfile Profile;
-    CQuietPrompts Prompts;
+    bench::CQuietPrompts Prompts;
     CQuorvantileDoc Doc{Profile, Prompts};
     explicit CCollectionFixture(int links) {
         if (links > 0) {
@@ -79,24 +65,15 @@ struct CCollectionFixture {
     }
 };
 
-const std::string& HtmlFile(int links) {
-    static const std::string file = [links] {
-        CCollectionFixture source(links);
-        int count = 0;
-        return WriteHtmlBookmarks(CExportTree(source.Doc.Keywords(), source.Doc.Hyperlinks()),
-                                  "1700000000", count);
-    }();
-    return file;
-}
-
 void BM_ImportHtml(benchmark::State& state) {
-    const std::string& file = HtmlFile(static_cast<int>(state.range(0)));
+    const std::string* file =
+        bench::SharedBytesOrSkip(state, static_cast<std::size_t>(state.range(0)));
+    if (file == nullptr) {
+        return;
+    }
     for (auto _ : state) {
         auto target = std::make_unique<CCollectionFixture>(0);
-        CImportEverything answers;
-        CImportContext context(target->Doc, answers);
-        CHtmlBookmarkImporter importer(context);
-        benchmark::DoNotOptimize(importer.ImportBytes("Imported Links", file));
+        benchmark::DoNotOptimize(bench::ImportBookmarks(target->Doc, "Imported Links", *file));
         if (target->Doc.GetHyperlinkCount() != static_cast<std::size_t>(state.range(0))) {
             state.SkipWithError("links lost");
         }
@@ -104,10 +81,14 @@ void BM_ImportHtml(benchmark::State& state) {
         target.reset();
         state.ResumeTiming();
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
-    state.counters["file_MB"] = static_cast<double>(file.size()) / 1e6;
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file->size()));
 }
-BENCHMARK(BM_ImportHtml)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportHtml)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_ExportHtml(benchmark::State& state) {
     CCollectionFixture source(static_cast<int>(state.range(0)));
@@ -136,7 +117,7 @@ void BM_ImportOpera(benchmark::State& state) {
         WriteOperaHotlist(CExportTree(source.Doc.Keywords(), source.Doc.Hyperlinks()), "1", count);
     for (auto _ : state) {
         auto target = std::make_unique<CCollectionFixture>(0);
-        CImportEverything answers;
+        bench::CImportEverything answers;
         CImportContext context(target->Doc, answers);
         COperaHotlistImporter importer(context);
         benchmark::DoNotOptimize(importer.ImportBytes("Imported Links", file));
@@ -161,13 +142,17 @@ protected:
 };
 
 void BM_TokenizeHtml(benchmark::State& state) {
-    const std::string& file = HtmlFile(static_cast<int>(state.range(0)));
+    const std::string* file =
+        bench::SharedBytesOrSkip(state, static_cast<std::size_t>(state.range(0)));
+    if (file == nullptr) {
+        return;
+    }
     for (auto _ : state) {
         CCountingParser parser;
-        benchmark::DoNotOptimize(parser.Parse(file));
+        benchmark::DoNotOptimize(parser.Parse(*file));
         benchmark::DoNotOptimize(parser.Texts);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * file->size()));
 }
 BENCHMARK(BM_TokenizeHtml)->Arg(100'000)->Unit(benchmark::kMillisecond);
 

@@ -1,8 +1,11 @@
 // The list view with rows like the link pane's (icon, bold link, two wrapping lines of text,
-// a dates line): filling and laying out, re-flowing for a new width, and painting a screenful
-// at two list sizes (the cost should follow what is visible, not the length of the list).
+// a dates line) made from the links of the shared bookmark file: filling and laying out, re-flowing
+// for a new width, and painting a screenful at two list sizes (the cost should follow what is
+// visible, not the length of the list).
 
 #if defined(QV_BENCH_UI)
+
+#include "SharedBookmarks.h"
 
 #include "ui/hyperview/HyperListView.h"
 
@@ -33,17 +36,6 @@ void EnsureApplication() {
 constexpr int kIcon = 950;
 constexpr SHyperStripCells kCells{0, 1, 2, 0, 1, 2};
 
-const QStringList kWords = {"garden",  "tools",   "recipes", "travel", "music",  "news",
-                            "weather", "science", "history", "maps",   "photos", "books",
-                            "sport",   "health",  "market",  "video",  "radio",  "design"};
-
-QString Words(int seed, int count) {
-    QStringList words;
-    for (int i = 0; i < count; ++i)
-        words << kWords[(seed * 7 + i * 13) % kWords.size()];
-    return words.join(' ');
-}
-
 // What one row shows, formatted before the list is filled (formatting is the link pane's job).
 struct SRow {
     QString Name;
@@ -53,16 +45,33 @@ struct SRow {
     QString Dates;
 };
 
+// The rows of the first count links of the shared bookmark file, imported; empty when the file
+// is missing.
 std::vector<SRow> MakeRows(int count) {
     std::vector<SRow> rows;
+    const auto imported = bench::ImportSharedFile(static_cast<std::size_t>(count));
+    if (!imported) {
+        return rows;
+    }
     rows.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i)
-        rows.push_back({Words(i, 3), QStringLiteral("https://www.example.org/%1").arg(i),
-                        Words(i + 1, 14),
-                        QStringLiteral("https://www.example.org/%1/%2").arg(Words(i, 2)).arg(i),
+    int i = 0;
+    for (const CHyperlink* link : imported->Doc.Hyperlinks()) {
+        const QString address = QString::fromStdString(link->Address);
+        rows.push_back({QString::fromStdString(link->Name), address,
+                        QString::fromStdString(link->Description), address,
                         QStringLiteral("created 12/03/2024, changed 01/04/2024, called %1 times")
-                            .arg(i % 50)});
+                            .arg(i++ % 50)});
+    }
     return rows;
+}
+
+bool SkipWithoutRows(benchmark::State& state, const std::vector<SRow>& rows) {
+    if (rows.empty()) {
+        state.SkipWithError(
+            bench::SharedBookmarkFile(static_cast<std::size_t>(state.range(0))).Missing.c_str());
+        return true;
+    }
+    return false;
 }
 
 class CBenchList : public CHyperListView {
@@ -99,6 +108,9 @@ public:
 void BM_ListBuildAndLayout(benchmark::State& state) {
     EnsureApplication();
     const std::vector<SRow> rows = MakeRows(static_cast<int>(state.range(0)));
+    if (SkipWithoutRows(state, rows)) {
+        return;
+    }
     CBenchList list;
     for (auto _ : state) {
         state.PauseTiming();
@@ -108,7 +120,7 @@ void BM_ListBuildAndLayout(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(BM_ListBuildAndLayout)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBuildAndLayout)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same number of rows with pictures only: what the list itself costs (sorted insertion,
 // the flow, the scroll size) without measuring any text.
@@ -131,8 +143,12 @@ BENCHMARK(BM_ListBuildPicturesOnly)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_ListReflowAfterResize(benchmark::State& state) {
     EnsureApplication();
+    const std::vector<SRow> rows = MakeRows(static_cast<int>(state.range(0)));
+    if (SkipWithoutRows(state, rows)) {
+        return;
+    }
     CBenchList list;
-    list.Fill(MakeRows(static_cast<int>(state.range(0))));
+    list.Fill(rows);
     bool narrow = false;
     for (auto _ : state) {
         narrow = !narrow;
@@ -147,8 +163,12 @@ BENCHMARK(BM_ListReflowAfterResize)->Arg(10000)->Unit(benchmark::kMillisecond);
 void BM_ListPaintScreenful(benchmark::State& state) {
     EnsureApplication();
     CBenchList list;
+    const std::vector<SRow> rows = MakeRows(static_cast<int>(state.range(0)));
+    if (SkipWithoutRows(state, rows)) {
+        return;
+    }
     list.show();
-    list.Fill(MakeRows(static_cast<int>(state.range(0))));
+    list.Fill(rows);
     list.ScrollTo(0, list.TotalSize().height() / 2);
     QImage image(list.viewport()->size(), QImage::Format_RGB32);
     for (auto _ : state) {

@@ -3,6 +3,8 @@
 // a search takes to show its results. Built with the window block of CMakeLists.txt.
 #ifdef QV_BENCH_WINDOW
 
+#include "SharedBookmarks.h"
+
 #include "core/collection/Collection.h"
 #include "core/collection/DisplaySettings.h"
 #include "core/document/CollectionStore.h"
@@ -49,33 +51,41 @@ public:
     bool OpenAddress(const std::string&) override { return true; }
 };
 
-// 100 categories of 1000 links each: names, addresses and comments of everyday lengths.
-void Fill(CCollection& collection) {
-    for (int c = 0; c < 100; ++c) {
-        auto keyword = std::make_unique<CKeyword>();
-        keyword->Name = "Category " + std::to_string(c);
-        CKeyword* owner = collection.Keywords.AddTail(std::move(keyword));
-        for (int l = 0; l < 1000; ++l) {
-            auto link = std::make_unique<CHyperlink>();
-            link->Name = "Site " + std::to_string(c) + "-" + std::to_string(l) +
-                         (l % 100 == 7 ? " needle" : "");
-            link->Address =
-                "https://www.site" + std::to_string(l) + ".example/page/" + std::to_string(c);
-            link->Description = l % 3 == 0 ? "A page worth keeping, with a comment." : "";
-            link->Rating = l % 11 - 5;
-            link->Keyword = owner;
-            collection.Hyperlinks.AddTail(std::move(link));
+// The shared bookmark file of 100 000 links imported, with 1000 of its links (every 100th)
+// gathered in a category of their own for the selection benchmark.
+constexpr std::size_t kLinks = 100'000;
+constexpr const char* kThousand = "A thousand links";
+
+bool FillDocument(CQuorvantileDoc& document) {
+    const bench::CSharedFile& file = bench::SharedBookmarkFile(kLinks);
+    if (!file.Missing.empty()) {
+        return false;
+    }
+    (void)bench::ImportBookmarks(document, "Imported Links", file.Bytes);
+    auto thousand = std::make_unique<CKeyword>();
+    thousand->Name = kThousand;
+    CKeyword* category = document.AddKeyword(std::move(thousand), false);
+    std::vector<CHyperlink*> picked;
+    std::size_t number = 0;
+    for (CHyperlink* link : document.Hyperlinks()) {
+        if (number++ % 100 == 0) {
+            picked.push_back(link);
         }
     }
-    collection.StartupSelection.Reset();
+    for (CHyperlink* link : picked) {
+        document.SetHyperlinkKeyword(link, category);
+    }
+    return true;
 }
 
 struct CBigFile {
     CBigFile() {
-        CCollection collection;
-        Fill(collection);
+        bench::CImportedDocument imported;
+        if (!FillDocument(imported.Doc)) {
+            return;
+        }
         CCollectionStore store(Folder.path().toStdString());
-        Saved = store.Save(collection).Ok;
+        Saved = store.Save(imported.Doc.Collection()).Ok;
     }
     QTemporaryDir Folder;
     bool Saved = false;
@@ -91,7 +101,9 @@ void BM_WindowUpFromFile(benchmark::State& state) {
     EnsureApplication();
     CBigFile& file = BigFile();
     if (!file.Saved) {
-        state.SkipWithError("could not write the collection");
+        state.SkipWithError(bench::SharedBookmarkFile(kLinks).Missing.empty()
+                                ? "could not write the collection"
+                                : bench::SharedBookmarkFile(kLinks).Missing.c_str());
         return;
     }
     for (auto _ : state) {
@@ -113,21 +125,7 @@ BENCHMARK(BM_WindowUpFromFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 struct CWindow {
     CWindow() : Document(Profile, Prompts) {
-        CCollection collection;
-        Fill(collection);
-        for (CKeyword* keyword : collection.Keywords) {
-            auto copy = std::make_unique<CKeyword>();
-            copy->Name = keyword->Name;
-            CKeyword* added = Document.AddKeyword(std::move(copy), false);
-            for (CHyperlink* link : collection.Hyperlinks) {
-                if (link->Keyword == keyword) {
-                    auto each = std::make_unique<CHyperlink>();
-                    each->CopyFrom(*link);
-                    each->Keyword = added;
-                    Document.AddHyperlink(std::move(each), false);
-                }
-            }
-        }
+        Filled = FillDocument(Document);
         Document.SetMode(nullptr, true, ' ', false);
         Frame = std::make_unique<CMainFrame>(Document, Profile, Shell);
         Frame->resize(1200, 800);
@@ -139,19 +137,30 @@ struct CWindow {
     CNoShell Shell;
     CQuorvantileDoc Document;
     std::unique_ptr<CMainFrame> Frame;
+    bool Filled = false;
 };
 
-CWindow& Window() {
+// Null after skipping the benchmark when the shared file is missing.
+CWindow* Window(benchmark::State& state) {
     EnsureApplication();
     static CWindow window;
-    return window;
+    if (!window.Filled) {
+        state.SkipWithError(bench::SharedBookmarkFile(kLinks).Missing.c_str());
+        return nullptr;
+    }
+    return &window;
 }
 
-// A category of 1000 links, chosen and painted.
+// A category of 1000 links, chosen and painted (and, every other time, the destination of the
+// import with its few links and many subcategories).
 void BM_SelectCategoryOf1000(benchmark::State& state) {
-    CWindow& window = Window();
-    CKeyword* first = window.Document.Keywords().GetHead();
-    CKeyword* second = *std::next(window.Document.Keywords().begin());
+    CWindow* shown = Window(state);
+    if (shown == nullptr) {
+        return;
+    }
+    CWindow& window = *shown;
+    CKeyword* first = window.Document.FindChildKeyword(nullptr, kThousand);
+    CKeyword* second = window.Document.FindChildKeyword(nullptr, "Imported Links");
     bool flip = false;
     for (auto _ : state) {
         window.Document.SelectKeyword(nullptr, flip ? first : second, false, false, false);
@@ -162,11 +171,15 @@ void BM_SelectCategoryOf1000(benchmark::State& state) {
 }
 BENCHMARK(BM_SelectCategoryOf1000)->Unit(benchmark::kMillisecond);
 
-// A search over the 100 000 links that finds 1000, shown in both panes.
+// A search over the 100 000 links, shown in both panes.
 void BM_SearchShowsResults(benchmark::State& state) {
-    CWindow& window = Window();
+    CWindow* shown = Window(state);
+    if (shown == nullptr) {
+        return;
+    }
+    CWindow& window = *shown;
     for (auto _ : state) {
-        window.Document.StartSearch(nullptr, "needle", false);
+        window.Document.StartSearch(nullptr, "python", false);
         window.Frame->HyperlinkView().viewport()->repaint();
     }
     state.counters["rows"] = static_cast<double>(window.Frame->HyperlinkView().Items().size());
@@ -176,7 +189,11 @@ BENCHMARK(BM_SearchShowsResults)->Unit(benchmark::kMillisecond);
 // A letter before any name is chosen: every one of the 100 000 links that has a category, in
 // the chosen sort order (0 by name, 1 by rating).
 void BM_LetterListsEveryLink(benchmark::State& state) {
-    CWindow& window = Window();
+    CWindow* shown = Window(state);
+    if (shown == nullptr) {
+        return;
+    }
+    CWindow& window = *shown;
     CQuorvantileDoc& document = window.Document;
     const auto apply = [&](int sortOrder) {
         CDisplaySettings display = document.DisplaySettings();
