@@ -138,7 +138,7 @@ public:
     std::size_t Texts = 0;
 
 protected:
-    void OnText(const std::string& text) override { Texts += text.size(); }
+    void OnText(std::string_view text) override { Texts += text.size(); }
 };
 
 void BM_TokenizeHtml(benchmark::State& state) {

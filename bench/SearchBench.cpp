@@ -1,16 +1,16 @@
-// A search with the default options, from the term to the list of what it finds (the live
-// links by name and comment, and the category names and synonyms), over the shared bookmark
-// file imported at 10 000, 100 000 and a million links. The window adds showing the rows
-// (MainWindowBench.cpp).
-#ifdef QV_BENCH_WINDOW
-
+// A search with the default options, from the term to the lists of what it finds: the links
+// the link pane shows, in their sort order, and the category names and synonyms, over the
+// shared bookmark file imported at 10 000, 100 000 and a million links. The window adds
+// showing the rows (MainWindowBench.cpp).
 #include "SharedBookmarks.h"
 
 #include "core/collection/SearchSettings.h"
-#include "ui/views/SearchRules.h"
+#include "core/document/SearchRules.h"
+#include "core/document/ShownLinks.h"
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <map>
 #include <memory>
 #include <vector>
@@ -19,7 +19,9 @@ namespace {
 
 using namespace qv;
 
-const bench::CImportedDocument* Imported(benchmark::State& state) {
+bench::CImportedDocument* Imported(benchmark::State& state) {
+    // Cases fold beyond ASCII, as in the program, which takes the user's UTF-8 locale.
+    std::setlocale(LC_ALL, "C.UTF-8");
     static std::map<std::size_t, std::unique_ptr<bench::CImportedDocument>> documents;
     const auto links = static_cast<std::size_t>(state.range(0));
     auto& slot = documents[links];
@@ -33,23 +35,18 @@ const bench::CImportedDocument* Imported(benchmark::State& state) {
 }
 
 void Search(benchmark::State& state, const char* term) {
-    const bench::CImportedDocument* imported = Imported(state);
+    bench::CImportedDocument* imported = Imported(state);
     if (imported == nullptr) {
         return;
     }
-    const CQuorvantileDoc& document = imported->Doc;
-    const CSearchSettings defaults;
+    CQuorvantileDoc& document = imported->Doc;
     std::size_t found = 0;
     for (auto _ : state) {
-        const CSearchRules rules(term, defaults);
-        std::vector<CHyperlink*> links;
-        for (CHyperlink* link : document.Hyperlinks()) {
-            if (rules.HyperlinkMatches(*link)) {
-                links.push_back(link);
-            }
-        }
+        document.StartSearch(nullptr, term, false);
+        const CShownLinks shown(document);
+        const CSearchRules rules(term, document.SearchSettings());
         const std::vector<CSearchRules::CFoundName> names = rules.FindNames(document);
-        found = links.size() + names.size();
+        found = shown.Links().size() + names.size();
         benchmark::DoNotOptimize(found);
     }
     state.counters["found"] = static_cast<double>(found);
@@ -72,5 +69,3 @@ void BM_SearchNonAscii(benchmark::State& state) {
 BENCHMARK(BM_SearchNonAscii)->Arg(100'000)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-#endif // QV_BENCH_WINDOW

@@ -139,8 +139,24 @@ private:
 
 // The collection opened as the program opens it: the start-up repair clears what dead runs
 // left beside it, the load decodes it whole. Saves go to the collection file itself.
+// The documents of finished verbs. main leaves through _Exit once the verb has returned, so
+// the system takes their memory back at once instead of a destructor freeing a hundred
+// thousand records one by one, a good part of an import's run.
+std::vector<std::unique_ptr<CQuorvantileDoc>>& KeptUntilExit() {
+    static std::vector<std::unique_ptr<CQuorvantileDoc>> kept;
+    return kept;
+}
+
 class COpenCollection {
 public:
+    COpenCollection() = default;
+    COpenCollection(const COpenCollection&) = delete;
+    COpenCollection& operator=(const COpenCollection&) = delete;
+    ~COpenCollection() {
+        if (Document) {
+            KeptUntilExit().push_back(std::move(Document));
+        }
+    }
     // The error message, empty on success. Only an existing regular file is opened: a
     // mistyped name is not made into a new collection, and a device is never read.
     std::string Open(const std::string& collection, CPrompts& prompts) {

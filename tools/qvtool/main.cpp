@@ -4,7 +4,9 @@
 #include "Verbs.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <malloc.h>
 #include <string>
 #include <vector>
 
@@ -46,11 +48,22 @@ int main(int argc, char** argv) {
         PrintUsage(stdout);
         return 0;
     }
+    // One verb, then the end: memory freed on the way (the bytes of a file read, a collection
+    // written) is kept for the next large block instead of going back to the system and being
+    // faulted in again page by page.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TOP_PAD, 16 * 1024 * 1024);
     const qv::tool::CVerb* verb = FindVerb(name);
     if (verb == nullptr) {
         std::fprintf(stderr, "qvtool: unknown command '%s'\n\n", name);
         PrintUsage(stderr);
         return 2;
     }
-    return verb->Run(std::vector<std::string>(argv + 2, argv + argc));
+    const int code = verb->Run(std::vector<std::string>(argv + 2, argv + argc));
+    // Everything the verb wrote is on disk and its locks are released; what is left in memory
+    // needs no taking down.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
 }

@@ -1,9 +1,9 @@
 #include "core/collection/AddressPattern.h"
 
+#include "core/collection/CaseFolder.h"
 #include "core/collection/Utf8.h"
 
 #include <algorithm>
-#include <cwctype>
 
 namespace qv {
 
@@ -21,13 +21,11 @@ bool IsAsciiOnly(std::string_view text) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-wchar_t Fold(wchar_t c) {
-    return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-}
-
-std::wstring Folded(std::string_view text) {
+std::wstring Folded(std::string_view text, const CCaseFolder& folder) {
     std::wstring wide = WidenUtf8(text);
-    std::transform(wide.begin(), wide.end(), wide.begin(), Fold);
+    for (wchar_t& c : wide) {
+        c = static_cast<wchar_t>(folder.Fold(static_cast<char32_t>(c)));
+    }
     return wide;
 }
 
@@ -55,14 +53,15 @@ bool StartsWithAsciiNoCase(std::string_view text, std::string_view prefix) {
 
 // Whether stored (as characters) begins with the folded prefix and only trailing junk follows.
 // Stored is either the raw bytes of an ASCII address or its wide form.
-template <class Text> bool PrefixThenJunk(const Text& stored, std::wstring_view prefix) {
+template <class Text>
+bool PrefixThenJunk(const Text& stored, std::wstring_view prefix, const CCaseFolder& folder) {
     if (stored.size() < prefix.size()) {
         return false;
     }
     for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const auto c = static_cast<wchar_t>(
+        const auto c = static_cast<char32_t>(
             static_cast<std::make_unsigned_t<typename Text::value_type>>(stored[i]));
-        if (Fold(c) != prefix[i]) {
+        if (static_cast<wchar_t>(folder.Fold(c)) != prefix[i]) {
             return false;
         }
     }
@@ -92,16 +91,18 @@ CAddressPattern::CAddressPattern(std::string_view address) {
     } else if (trimmed.find("//") == std::string_view::npos) {
         FullForm.insert(0, HttpPrefix);
     }
-    FoldedFull = Folded(FullForm);
-    FoldedBare = Folded(BareForm);
+    const CCaseFolder& folder = CCaseFolder::Current();
+    FoldedFull = Folded(FullForm, folder);
+    FoldedBare = Folded(BareForm, folder);
 }
 
 bool CAddressPattern::IsSimilar(std::string_view storedAddress) const {
+    const CCaseFolder& folder = CCaseFolder::Current();
     const auto test = [&](const auto& stored) {
-        if (PrefixThenJunk(stored, FoldedFull)) {
+        if (PrefixThenJunk(stored, FoldedFull, folder)) {
             return true;
         }
-        return FoldedBare.size() != FoldedFull.size() && PrefixThenJunk(stored, FoldedBare);
+        return FoldedBare.size() != FoldedFull.size() && PrefixThenJunk(stored, FoldedBare, folder);
     };
     // Nearly every address is plain ASCII; those are compared without a wide copy.
     if (IsAsciiOnly(storedAddress)) {
@@ -119,21 +120,13 @@ std::vector<std::string> CAddressPattern::Keys() const {
 }
 
 std::string CAddressPattern::KeyOf(std::string_view storedAddress) {
-    const std::string_view kept = WithoutTrailingJunk(storedAddress);
-    if (!IsAsciiOnly(kept)) {
-        return NarrowToUtf8(Folded(kept));
-    }
-    // The index is built from every live link at load, so plain addresses skip the wide copy.
-    std::string key(kept);
-    for (char& c : key) {
-        const wchar_t folded = Fold(static_cast<unsigned char>(c));
-        if (folded >= 0x80) {
-            // A locale may fold an ASCII letter out of ASCII (Turkish dotted I).
-            return NarrowToUtf8(Folded(kept));
-        }
-        c = static_cast<char>(folded);
-    }
+    std::string key;
+    AppendKeyOf(storedAddress, key);
     return key;
+}
+
+void CAddressPattern::AppendKeyOf(std::string_view storedAddress, std::string& out) {
+    CCaseFolder::Current().AppendFolded(WithoutTrailingJunk(storedAddress), out);
 }
 
 } // namespace qv

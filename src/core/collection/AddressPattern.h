@@ -35,6 +35,7 @@ public:
     // Full.
     [[nodiscard]] std::vector<std::string> Keys() const;
     [[nodiscard]] static std::string KeyOf(std::string_view storedAddress);
+    static void AppendKeyOf(std::string_view storedAddress, std::string& out);
 
 private:
     std::string FullForm;

@@ -75,9 +75,11 @@ public:
 
 private:
     template <class T> void WriteLittleEndian(T value) {
+        char bytes[sizeof(T)];
         for (std::size_t i = 0; i < sizeof(T); ++i) {
-            Buffer.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+            bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
         }
+        Buffer.append(bytes, sizeof(T));
     }
 
     std::string Buffer;

@@ -1,7 +1,10 @@
 #include "core/collection/CollectionSerializer.h"
 
+#include "core/collection/FlatKeyMap.h"
+
 #include "core/collection/ByteReader.h"
 #include "core/collection/Encoding.h"
+#include "core/collection/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -41,7 +44,7 @@ constexpr std::array<std::uint8_t, 128> ScrambleTable = {
     0xAF, 0xE6, 0x4B, 0xFF, 0x54, 0x83, 0xBA, 0x26, 0x1C, 0x22, 0x16, 0xE4, 0xCD, 0x10, 0x33, 0xFB,
     0x94, 0xD7, 0x43, 0xA9, 0x84, 0x20, 0xBC, 0xFE, 0x51, 0x73, 0xC6, 0xA7, 0x6F, 0xF1, 0x26, 0x72};
 
-using CIdentifierSpace = std::unordered_map<std::uint32_t, CKeyword*>;
+using CIdentifierSpace = CFlatKeyMap<std::uint32_t, CKeyword*>; // identifier 0 is never stored
 
 // ---------------------------------------------------------------------------------------------
 // Reading
@@ -132,14 +135,17 @@ private:
             return false;
         }
         if (!wide) {
-            std::string raw;
-            if (!In.ReadBytes(length, raw, what)) {
+            // Straight into the record's string; only text that is not UTF-8 is converted.
+            if (!In.ReadBytes(length, out, what)) {
+                out.clear();
                 return false;
             }
             if (scrambled) {
-                ScrambleBytes(raw, ScramblePosition);
+                ScrambleBytes(out, ScramblePosition);
             }
-            out = LegacyToUtf8(raw);
+            if (!IsValidUtf8(out)) {
+                out = Windows1252ToUtf8(out);
+            }
             return true;
         }
         if (!In.CheckCount(length, 2, what)) {
@@ -210,7 +216,7 @@ private:
             !In.CheckCount(count, deleted ? MinDeletedCategoryBytes : MinCategoryBytes, what)) {
             return;
         }
-        space.reserve(count);
+        space.Reserve(count);
         list.Reserve(count);
         std::vector<std::pair<CKeyword*, std::uint32_t>> parents;
         parents.reserve(count);
@@ -238,14 +244,13 @@ private:
             }
             CKeyword* added = list.AddTail(std::move(keyword));
             if (id != 0) {
-                space[id] = added; // a later duplicate replaces the earlier one
+                space.Set(id, added); // a later duplicate replaces the earlier one
             }
             parents.emplace_back(added, parent);
         }
         for (auto [keyword, parent] : parents) {
-            auto found = space.find(parent);
-            keyword->Parent =
-                found == space.end() || found->second == keyword ? nullptr : found->second;
+            CKeyword* const* found = space.Find(parent);
+            keyword->Parent = found == nullptr || *found == keyword ? nullptr : *found;
         }
         BreakParentCycles(list);
     }
@@ -331,15 +336,15 @@ private:
         for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
             std::uint32_t id = 0;
             In.ReadU32(id, "link category identifier");
-            auto found = space.find(id);
-            if (found == space.end()) {
+            CKeyword* const* found = space.Find(id);
+            if (found == nullptr) {
                 continue;
             }
-            const bool repeated = useSet ? !seen.insert(found->second).second
+            const bool repeated = useSet ? !seen.insert(*found).second
                                          : std::find(categories.begin(), categories.end(),
-                                                     found->second) != categories.end();
+                                                     *found) != categories.end();
             if (!repeated) {
-                categories.push_back(found->second);
+                categories.push_back(*found);
             }
         }
     }
@@ -396,8 +401,8 @@ private:
         for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
             std::uint32_t id = 0;
             In.ReadU32(id, "selection category identifier");
-            if (auto found = space.find(id); found != space.end()) {
-                selection.Keywords.AddTail(found->second);
+            if (CKeyword* const* found = space.Find(id); found != nullptr) {
+                selection.Keywords.AddTail(*found);
             }
         }
         selection.Names = ReadStringList("selection names");
@@ -412,14 +417,13 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Writing
 
-using CIdentifiers = std::unordered_map<const CKeyword*, std::uint32_t>;
+using CIdentifiers = CFlatKeyMap<const CKeyword*, std::uint32_t>;
 
 class CCollectionFileWriter {
 public:
     CCollectionWriteResult Write(const CCollection& from, std::string& out) {
         out.clear();
-        Out.Reserve(64 + 32 * (from.Keywords.GetCount() + from.DeletedKeywords.GetCount()) +
-                    128 * (from.Hyperlinks.GetCount() + from.DeletedHyperlinks.GetCount()));
+        Out.Reserve(SizeEstimate(from));
         WriteString(Magic);
         Out.WriteU32(Version);
         Out.WriteU32(0); // addresses are never scrambled
@@ -439,6 +443,26 @@ public:
     }
 
 private:
+    // Near the size of the file, a little above it, so the bytes grow in place: the texts and
+    // what each record adds to them (a length prefix of up to 15 bytes per text).
+    static std::size_t SizeEstimate(const CCollection& from) {
+        std::size_t size = 256;
+        for (const auto* list : {&from.Keywords, &from.DeletedKeywords}) {
+            for (const CKeyword* keyword : *list) {
+                size += 64 + keyword->Name.size();
+                for (const std::string& synonym : keyword->Synonyms) {
+                    size += 16 + synonym.size();
+                }
+            }
+        }
+        for (const auto* list : {&from.Hyperlinks, &from.DeletedHyperlinks}) {
+            for (const CHyperlink* link : *list) {
+                size += 96 + link->Name.size() + link->Address.size() + link->Description.size();
+            }
+        }
+        return size;
+    }
+
     void WriteString(std::string_view text) {
         const std::uint64_t length = text.size();
         if (length < 0xFF) {
@@ -484,17 +508,20 @@ private:
 
     static CIdentifiers NumberCategories(const COwningKeywordList& list) {
         CIdentifiers ids;
-        ids.reserve(list.GetCount());
+        ids.Reserve(list.GetCount());
         std::uint32_t next = 1;
         for (const CKeyword* keyword : list) {
-            ids.emplace(keyword, next++);
+            if (!ids.Contains(keyword)) {
+                ids.Set(keyword, next);
+            }
+            ++next;
         }
         return ids;
     }
 
     static std::uint32_t IdOf(const CIdentifiers& ids, const CKeyword* keyword) {
-        auto found = ids.find(keyword);
-        return found == ids.end() ? 0 : found->second;
+        const std::uint32_t* found = ids.Find(keyword);
+        return found == nullptr ? 0 : *found;
     }
 
     void WriteCategories(const COwningKeywordList& list, const CIdentifiers& ids, bool deleted) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collection/LinkIndexSlot.h"
 #include "core/collection/RecordList.h"
 #include "core/platform/Clock.h"
 
@@ -28,6 +29,7 @@ public:
     bool Imported = false;
     bool InRecycleBin = false;
     CKeyword* Keyword = nullptr;
+    CLinkIndexSlot IndexSlot;
 
     // With isNew the field is set and the creation date stamped; otherwise a changed value
     // (strings compared exactly) is set and the modification date stamped.

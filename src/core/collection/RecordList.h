@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/collection/FlatKeyMap.h"
+
 #include <cstddef>
 #include <iterator>
 #include <list>
 #include <memory>
 #include <type_traits>
-#include <unordered_map>
 
 namespace qv {
 
@@ -135,51 +136,50 @@ public:
     ~COwningList() = default;
 
     // Makes room in the index for `count` records, so filling a large list does not rehash.
-    void Reserve(std::size_t count) { Index.reserve(count); }
+    void Reserve(std::size_t count) { Index.Reserve(count); }
 
     // Takes ownership and appends; returns the record.
     T* AddTail(std::unique_ptr<T> item) {
         T* raw = item.get();
         Items.push_back(std::move(item));
-        Index[raw] = std::prev(Items.end());
+        Index.Set(raw, std::prev(Items.end()));
         return raw;
     }
     T* AddHead(std::unique_ptr<T> item) {
         T* raw = item.get();
         Items.push_front(std::move(item));
-        Index[raw] = Items.begin();
+        Index.Set(raw, Items.begin());
         return raw;
     }
     T* InsertBefore(const_iterator position, std::unique_ptr<T> item) {
         T* raw = item.get();
-        Index[raw] = Items.insert(position.Position(), std::move(item));
+        Index.Set(raw, Items.insert(position.Position(), std::move(item)));
         return raw;
     }
 
     // Takes a record out of the list without destroying it; null when the list does not hold it.
     std::unique_ptr<T> Detach(const T* item) {
-        auto found = Index.find(const_cast<T*>(item));
-        if (found == Index.end()) {
+        const auto* found = Index.Find(item);
+        if (found == nullptr) {
             return nullptr;
         }
-        std::unique_ptr<T> owned = std::move(*found->second);
-        Items.erase(found->second);
-        Index.erase(found);
+        const typename Container::iterator position = *found;
+        std::unique_ptr<T> owned = std::move(*position);
+        Items.erase(position);
+        (void)Index.Erase(item);
         return owned;
     }
     // Removes and destroys a record; false when the list does not hold it.
     bool Destroy(const T* item) { return Detach(item) != nullptr; }
     void DeleteAll() {
-        Index.clear();
+        Index.Clear();
         Items.clear();
     }
 
-    [[nodiscard]] bool Contains(const T* item) const {
-        return Index.contains(const_cast<T*>(item));
-    }
+    [[nodiscard]] bool Contains(const T* item) const { return Index.Contains(item); }
     [[nodiscard]] const_iterator Find(const T* item) const {
-        auto found = Index.find(const_cast<T*>(item));
-        return found == Index.end() ? end() : const_iterator(found->second);
+        const auto* found = Index.Find(item);
+        return found == nullptr ? end() : const_iterator(*found);
     }
     [[nodiscard]] std::size_t GetCount() const { return Items.size(); }
     [[nodiscard]] bool IsEmpty() const { return Items.empty(); }
@@ -199,7 +199,7 @@ public:
 
 private:
     Container Items;
-    std::unordered_map<T*, typename Container::iterator> Index;
+    CFlatKeyMap<const T*, typename Container::iterator> Index;
 };
 
 // The records of an owning list handed out for changing, while the list itself (which records

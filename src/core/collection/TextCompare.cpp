@@ -1,5 +1,6 @@
 #include "core/collection/TextCompare.h"
 
+#include "core/collection/CaseFolder.h"
 #include "core/collection/Utf8.h"
 
 #include <clocale>
@@ -13,9 +14,10 @@ namespace qv {
 namespace {
 
 std::wstring Folded(std::string_view text) {
+    const CCaseFolder& folder = CCaseFolder::Current();
     std::wstring wide = WidenUtf8(text);
     for (wchar_t& c : wide) {
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+        c = static_cast<wchar_t>(folder.Fold(static_cast<char32_t>(c)));
     }
     return wide;
 }
@@ -121,21 +123,32 @@ int CompareExact(std::string_view a, std::string_view b) {
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
-    // Fast path: plain ASCII needs no conversion.
+    const CCaseFolder& folder = CCaseFolder::Current();
+    // Character by character, without a wide copy: what comparing the folded wide forms gives.
     std::size_t i = 0;
-    for (; i < a.size() && i < b.size(); ++i) {
-        const auto ca = static_cast<unsigned char>(a[i]);
-        const auto cb = static_cast<unsigned char>(b[i]);
-        if (ca >= 0x80 || cb >= 0x80) {
-            return Sign(Folded(a.substr(i)).compare(Folded(b.substr(i))));
+    std::size_t j = 0;
+    const auto next = [](std::string_view text, std::size_t& pos) {
+        char32_t c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            ++pos;
+            return c;
         }
-        const int la = std::towlower(ca);
-        const int lb = std::towlower(cb);
-        if (la != lb) {
-            return Sign(la - lb);
+        const std::size_t length = DecodeUtf8At(text, pos, c);
+        if (length == 0) {
+            ++pos;
+            return char32_t{0xFFFD};
+        }
+        pos += length;
+        return c;
+    };
+    while (i < a.size() && j < b.size()) {
+        const char32_t ca = folder.Fold(next(a, i));
+        const char32_t cb = folder.Fold(next(b, j));
+        if (ca != cb) {
+            return ca < cb ? -1 : 1;
         }
     }
-    return Sign(static_cast<int>(a.size() > i) - static_cast<int>(b.size() > i));
+    return Sign(static_cast<int>(i < a.size()) - static_cast<int>(j < b.size()));
 }
 
 int CompareCollate(std::string_view a, std::string_view b) {

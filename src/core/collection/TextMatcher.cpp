@@ -1,22 +1,35 @@
 #include "core/collection/TextMatcher.h"
 
+#include "core/collection/CaseFolder.h"
 #include "core/collection/Utf8.h"
 
-#include <algorithm>
-#include <cwctype>
 
 namespace qv {
 
 namespace {
 
 // Case folding for matching: one character to one, so positions stay those of the text.
-std::wstring Prepared(std::string_view text, bool matchCase) {
-    std::wstring wide = WidenUtf8(text);
-    if (!matchCase) {
-        std::transform(wide.begin(), wide.end(), wide.begin(), [](wchar_t c) {
-            return static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-        });
+void Prepare(std::string_view text, bool matchCase, std::wstring& out) {
+    const CCaseFolder& folder = CCaseFolder::Current();
+    out.clear();
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t c = static_cast<unsigned char>(text[pos]);
+        if (c < 0x80) {
+            ++pos;
+        } else if (const std::size_t length = DecodeUtf8At(text, pos, c); length == 0) {
+            c = 0xFFFD; // as WidenUtf8 reads a byte that starts no sequence
+            ++pos;
+        } else {
+            pos += length;
+        }
+        out += static_cast<wchar_t>(matchCase ? c : folder.Fold(c));
     }
+}
+
+std::wstring Prepared(std::string_view text, bool matchCase) {
+    std::wstring wide;
+    Prepare(text, matchCase, wide);
     return wide;
 }
 
@@ -31,14 +44,18 @@ CTextMatcher::CTextMatcher(std::string_view term, bool wholeWords, bool matchCas
       CaseSensitive(matchCase) {}
 
 bool CTextMatcher::Matches(std::string_view text) const {
-    const std::wstring haystack = Prepared(text, CaseSensitive);
+    // A search asks this of every name and comment: the folded text goes into one buffer per
+    // thread that keeps its room from text to text.
+    thread_local std::wstring haystack;
+    Prepare(text, CaseSensitive, haystack);
     const std::size_t m = Needle.size();
     if (haystack.size() < m) {
         return false;
     }
     const std::wstring_view view = haystack;
-    for (std::size_t i = 0; i + m <= view.size(); ++i) {
-        if (view.compare(i, m, Needle) == 0 && (!WholeWordsOnly || IsWordBoundary(view, i, m))) {
+    for (std::size_t i = view.find(Needle); i != std::wstring_view::npos;
+         i = view.find(Needle, i + 1)) {
+        if (!WholeWordsOnly || IsWordBoundary(view, i, m)) {
             return true;
         }
     }

@@ -1,13 +1,17 @@
 #include "core/collection/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace qv {
 
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD;
 
-// Decodes one sequence at text[pos]; returns its length, or 0 when it is not valid UTF-8.
-std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& codePoint) {
+} // namespace
+
+std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& codePoint) {
     const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
     const unsigned char lead = byte(0);
     std::size_t length = 0;
@@ -41,12 +45,22 @@ std::size_t DecodeOne(std::string_view text, std::size_t pos, char32_t& codePoin
     return length;
 }
 
-} // namespace
-
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
+        // Runs of ASCII, most of any text here, eight bytes at a time.
+        while (pos + 8 <= text.size()) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, text.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) {
+                break;
+            }
+            pos += 8;
+        }
+        if (pos >= text.size()) {
+            break;
+        }
         char32_t codePoint = 0;
-        const std::size_t length = DecodeOne(text, pos, codePoint);
+        const std::size_t length = DecodeUtf8At(text, pos, codePoint);
         if (length == 0) {
             return false;
         }
@@ -81,7 +95,7 @@ std::wstring WidenUtf8(std::string_view text) {
     wide.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
         char32_t codePoint = 0;
-        const std::size_t length = DecodeOne(text, pos, codePoint);
+        const std::size_t length = DecodeUtf8At(text, pos, codePoint);
         if (length == 0) {
             wide += static_cast<wchar_t>(Replacement);
             ++pos;
@@ -107,7 +121,7 @@ char32_t FirstCodePoint(std::string_view text) {
         return 0;
     }
     char32_t codePoint = 0;
-    return DecodeOne(text, 0, codePoint) == 0 ? Replacement : codePoint;
+    return DecodeUtf8At(text, 0, codePoint) == 0 ? Replacement : codePoint;
 }
 
 } // namespace qv

@@ -1,11 +1,13 @@
 #include "core/document/DocumentIndex.h"
 
 #include "core/collection/AddressPattern.h"
+#include "core/collection/CaseFolder.h"
 #include "core/collection/TextCompare.h"
 #include "core/collection/Utf8.h"
 
 #include <algorithm>
-#include <cwctype>
+#include <atomic>
+#include <functional>
 
 namespace qv {
 
@@ -38,29 +40,51 @@ const std::vector<T*>* Lookup(const std::unordered_map<std::string, std::vector<
 
 } // namespace
 
+std::uint64_t CDocumentIndex::NewFiling() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
+CDocumentIndex::CDocumentIndex() : Filing(NewFiling()) {}
+
 std::string CDocumentIndex::Fold(const std::string& text) {
-    // Folds the way CompareNoCase compares: per character, by the C locale's towlower.
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) {
-        std::string folded = text;
-        bool staysAscii = true;
-        for (char& c : folded) {
-            const wint_t lower = std::towlower(static_cast<unsigned char>(c));
-            // A locale may fold an ASCII letter out of ASCII (the Turkish capital I); such a
-            // name must meet its non-ASCII spellings under the wide key below.
-            staysAscii = staysAscii && lower < 0x80;
-            c = static_cast<char>(lower);
-        }
-        if (staysAscii) {
-            return folded;
-        }
+    return CCaseFolder::Current().Folded(text);
+}
+
+namespace {
+
+CHyperlink* HeadOf(const CFlatKeyMap<std::uint64_t, CHyperlink*>& heads, std::uint64_t key) {
+    CHyperlink* const* head = heads.Find(key);
+    return head == nullptr ? nullptr : *head;
+}
+
+void SetHead(CFlatKeyMap<std::uint64_t, CHyperlink*>& heads, std::uint64_t key, CHyperlink* head) {
+    if (head == nullptr) {
+        (void)heads.Erase(key);
+    } else {
+        heads.Set(key, head);
     }
-    std::wstring wide = WidenUtf8(text);
-    for (wchar_t& c : wide) {
-        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
-    }
-    return NarrowToUtf8(wide);
+}
+
+std::uint64_t Hashed(std::string_view key) {
+    const std::uint64_t hash = std::hash<std::string_view>{}(key);
+    return hash == 0 ? 1 : hash;
+}
+
+} // namespace
+
+std::uint64_t CDocumentIndex::NameKeyOf(std::string_view name) {
+    thread_local std::string folded;
+    folded.clear();
+    CCaseFolder::Current().AppendFolded(name, folded);
+    return Hashed(folded);
+}
+
+std::uint64_t CDocumentIndex::AddressKeyOf(std::string_view address) {
+    thread_local std::string key;
+    key.clear();
+    CAddressPattern::AppendKeyOf(address, key);
+    return Hashed(key);
 }
 
 std::string CDocumentIndex::ChildKey(const CKeyword* parent, const std::string& name) {
@@ -71,23 +95,15 @@ std::string CDocumentIndex::ChildKey(const CKeyword* parent, const std::string& 
 }
 
 void CDocumentIndex::Clear() {
-    Links.clear();
-    LinksByName.clear();
-    LinksByAddress.clear();
+    // The records of the previous filing may be gone already: none is touched.
+    Filing = NewFiling();
+    LinkCount = 0;
+    LinksByName.Clear();
+    LinksByAddress.Clear();
     Categories.clear();
     ChildrenByName.clear();
     KeywordsByName.clear();
     KeywordsBySynonym.clear();
-}
-
-void CDocumentIndex::Bucket(CHyperlink* link, const CLinkEntry& entry) {
-    LinksByName[entry.NameKey].push_back(link);
-    LinksByAddress[entry.AddressKey].push_back(link);
-}
-
-void CDocumentIndex::Unbucket(const CHyperlink* link, const CLinkEntry& entry) {
-    Erase(LinksByName, entry.NameKey, link);
-    Erase(LinksByAddress, entry.AddressKey, link);
 }
 
 void CDocumentIndex::Bucket(CKeyword* keyword, const CKeywordEntry& entry) {
@@ -109,31 +125,60 @@ void CDocumentIndex::Unbucket(const CKeyword* keyword, const CKeywordEntry& entr
     }
 }
 
+void CDocumentIndex::Chain(CHyperlink* link) {
+    CLinkIndexSlot& slot = link->IndexSlot;
+    slot.NameKey = NameKeyOf(link->Name);
+    slot.AddressKey = AddressKeyOf(link->Address);
+    slot.NextByName = HeadOf(LinksByName, slot.NameKey);
+    SetHead(LinksByName, slot.NameKey, link);
+    slot.NextByAddress = HeadOf(LinksByAddress, slot.AddressKey);
+    SetHead(LinksByAddress, slot.AddressKey, link);
+}
+
+void CDocumentIndex::Unchain(CHyperlink* link) {
+    CLinkIndexSlot& slot = link->IndexSlot;
+    const auto unlink = [link](CChainHeads& heads, std::uint64_t key,
+                               CHyperlink* CLinkIndexSlot::*next) {
+        CHyperlink* head = HeadOf(heads, key);
+        if (head == link) {
+            SetHead(heads, key, link->IndexSlot.*next);
+            return;
+        }
+        for (CHyperlink* at = head; at != nullptr; at = at->IndexSlot.*next) {
+            if (at->IndexSlot.*next == link) {
+                at->IndexSlot.*next = link->IndexSlot.*next;
+                return;
+            }
+        }
+    };
+    unlink(LinksByName, slot.NameKey, &CLinkIndexSlot::NextByName);
+    unlink(LinksByAddress, slot.AddressKey, &CLinkIndexSlot::NextByAddress);
+    slot.NextByName = slot.NextByAddress = nullptr;
+}
+
 void CDocumentIndex::AddHyperlink(CHyperlink* link) {
     RemoveHyperlink(link);
-    CLinkEntry entry{NextOrder++, Fold(link->Name), CAddressPattern::KeyOf(link->Address)};
-    Bucket(link, entry);
-    Links.emplace(link, std::move(entry));
+    link->IndexSlot.Order = NextOrder++;
+    link->IndexSlot.Filing = Filing;
+    Chain(link);
+    ++LinkCount;
 }
 
 void CDocumentIndex::RemoveHyperlink(const CHyperlink* link) {
-    auto found = Links.find(link);
-    if (found != Links.end()) {
-        Unbucket(link, found->second);
-        Links.erase(found);
+    auto* filed = const_cast<CHyperlink*>(link);
+    if (filed->IndexSlot.Filing == Filing) {
+        Unchain(filed);
+        filed->IndexSlot.Filing = 0;
+        --LinkCount;
     }
 }
 
 void CDocumentIndex::UpdateHyperlink(const CHyperlink* link) {
-    auto found = Links.find(link);
-    if (found == Links.end()) {
-        return;
+    auto* filed = const_cast<CHyperlink*>(link);
+    if (filed->IndexSlot.Filing == Filing) {
+        Unchain(filed);
+        Chain(filed);
     }
-    CLinkEntry& entry = found->second;
-    Unbucket(link, entry);
-    entry.NameKey = Fold(link->Name);
-    entry.AddressKey = CAddressPattern::KeyOf(link->Address);
-    Bucket(const_cast<CHyperlink*>(link), entry);
 }
 
 void CDocumentIndex::AddKeyword(CKeyword* keyword) {
@@ -165,32 +210,44 @@ void CDocumentIndex::UpdateKeyword(const CKeyword* keyword) {
     Bucket(const_cast<CKeyword*>(keyword), entry);
 }
 
+template <class Visit>
+bool CDocumentIndex::VisitSimilar(const std::string& name, const std::string& address,
+                                  Visit&& visit) const {
+    for (CHyperlink* link = HeadOf(LinksByName, NameKeyOf(name)); link != nullptr;
+         link = link->IndexSlot.NextByName) {
+        if (EqualsNoCase(link->Name, name) && visit(link)) {
+            return true;
+        }
+    }
+    const CAddressPattern pattern(address);
+    for (const std::string& key : pattern.Keys()) {
+        for (CHyperlink* link = HeadOf(LinksByAddress, Hashed(key)); link != nullptr;
+             link = link->IndexSlot.NextByAddress) {
+            if (pattern.IsSimilar(link->Address) && visit(link)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void CDocumentIndex::FindSimilarLinks(const std::string& name, const std::string& address,
                                       CHyperlinkList& out) const {
     out.RemoveAll();
-    const CAddressPattern pattern(address);
     std::vector<std::pair<std::uint64_t, CHyperlink*>> found;
-    auto collect = [&](const std::vector<CHyperlink*>* bucket, auto&& accept) {
-        if (bucket == nullptr) {
-            return;
-        }
-        for (CHyperlink* link : *bucket) {
-            if (accept(*link)) {
-                found.emplace_back(Links.at(link).Order, link);
-            }
-        }
-    };
-    collect(Lookup(LinksByName, Fold(name)),
-            [&](const CHyperlink& link) { return EqualsNoCase(link.Name, name); });
-    auto similar = [&](const CHyperlink& link) { return pattern.IsSimilar(link.Address); };
-    for (const std::string& key : pattern.Keys()) {
-        collect(Lookup(LinksByAddress, key), similar);
-    }
+    (void)VisitSimilar(name, address, [&](CHyperlink* link) {
+        found.emplace_back(link->IndexSlot.Order, link);
+        return false;
+    });
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     for (const auto& entry : found) {
         out.AddTail(entry.second);
     }
+}
+
+bool CDocumentIndex::HasSimilarLinks(const std::string& name, const std::string& address) const {
+    return VisitSimilar(name, address, [](CHyperlink*) { return true; });
 }
 
 CKeyword* CDocumentIndex::FindChildKeyword(const CKeyword* parent, const std::string& name) const {
@@ -238,9 +295,21 @@ CDocumentIndex::KeywordsNamedBy(const std::vector<std::string>& names) const {
 }
 
 bool CDocumentIndex::IsCurrent(const CHyperlink* link) const {
-    auto found = Links.find(link);
-    return found != Links.end() && found->second.NameKey == Fold(link->Name) &&
-           found->second.AddressKey == CAddressPattern::KeyOf(link->Address);
+    const CLinkIndexSlot& slot = link->IndexSlot;
+    if (slot.Filing != Filing || slot.NameKey != NameKeyOf(link->Name) ||
+        slot.AddressKey != AddressKeyOf(link->Address)) {
+        return false;
+    }
+    const auto chained = [link](const CHyperlink* at, CHyperlink* CLinkIndexSlot::*next) {
+        for (; at != nullptr; at = at->IndexSlot.*next) {
+            if (at == link) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return chained(HeadOf(LinksByName, slot.NameKey), &CLinkIndexSlot::NextByName) &&
+           chained(HeadOf(LinksByAddress, slot.AddressKey), &CLinkIndexSlot::NextByAddress);
 }
 
 bool CDocumentIndex::IsCurrent(const CKeyword* keyword) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/collection/FlatKeyMap.h"
 #include "core/collection/Hyperlink.h"
 #include "core/collection/Keyword.h"
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,10 @@ namespace qv {
 // bucket depends on (link name and address; category name, synonyms and parent).
 class CDocumentIndex {
 public:
+    CDocumentIndex();
+    CDocumentIndex(const CDocumentIndex&) = delete;
+    CDocumentIndex& operator=(const CDocumentIndex&) = delete;
+
     void Clear();
 
     void AddHyperlink(CHyperlink* link);
@@ -31,6 +37,8 @@ public:
 
     void FindSimilarLinks(const std::string& name, const std::string& address,
                           CHyperlinkList& out) const;
+    // Whether FindSimilarLinks would find any; stops at the first.
+    [[nodiscard]] bool HasSimilarLinks(const std::string& name, const std::string& address) const;
     [[nodiscard]] CKeyword* FindChildKeyword(const CKeyword* parent, const std::string& name) const;
     // Live categories, in list order, whose own name is one of names or that have names[0] as
     // a synonym.
@@ -40,7 +48,7 @@ public:
     // Whether a record is indexed, and under the keys its fields give now.
     [[nodiscard]] bool IsCurrent(const CHyperlink* link) const;
     [[nodiscard]] bool IsCurrent(const CKeyword* keyword) const;
-    [[nodiscard]] std::size_t HyperlinkCount() const { return Links.size(); }
+    [[nodiscard]] std::size_t HyperlinkCount() const { return LinkCount; }
     [[nodiscard]] std::size_t KeywordCount() const { return Categories.size(); }
 
     // The key under which texts equal without regard to case meet.
@@ -48,12 +56,6 @@ public:
 
 private:
     template <class T> using Buckets = std::unordered_map<std::string, std::vector<T*>>;
-
-    struct CLinkEntry {
-        std::uint64_t Order = 0;
-        std::string NameKey;
-        std::string AddressKey;
-    };
     struct CKeywordEntry {
         std::uint64_t Order = 0;
         std::string ChildKey; // parent and folded name
@@ -62,15 +64,28 @@ private:
     };
 
     [[nodiscard]] static std::string ChildKey(const CKeyword* parent, const std::string& name);
-    void Unbucket(const CHyperlink* link, const CLinkEntry& entry);
+    // Links are filed under 64-bit hashes of their keys, in chains through their index slots;
+    // two keys that share a hash only add candidates, which the real rule then turns away.
+    [[nodiscard]] static std::uint64_t NameKeyOf(std::string_view name);
+    [[nodiscard]] static std::uint64_t AddressKeyOf(std::string_view address);
+    void Chain(CHyperlink* link);
+    void Unchain(CHyperlink* link);
+    // Calls visit(link) for every candidate of a similar-link search, name chain first, until
+    // visit returns true; whether one did.
+    template <class Visit>
+    bool VisitSimilar(const std::string& name, const std::string& address, Visit&& visit) const;
     void Unbucket(const CKeyword* keyword, const CKeywordEntry& entry);
-    void Bucket(CHyperlink* link, const CLinkEntry& entry);
     void Bucket(CKeyword* keyword, const CKeywordEntry& entry);
 
+    [[nodiscard]] static std::uint64_t NewFiling();
+
+    std::uint64_t Filing;
     std::uint64_t NextOrder = 0;
-    std::unordered_map<const CHyperlink*, CLinkEntry> Links;
-    Buckets<CHyperlink> LinksByName;
-    Buckets<CHyperlink> LinksByAddress;
+    std::size_t LinkCount = 0;
+    // The first link of each chain, by key.
+    using CChainHeads = CFlatKeyMap<std::uint64_t, CHyperlink*>;
+    CChainHeads LinksByName;
+    CChainHeads LinksByAddress;
     std::unordered_map<const CKeyword*, CKeywordEntry> Categories;
     Buckets<CKeyword> ChildrenByName;
     Buckets<CKeyword> KeywordsByName;

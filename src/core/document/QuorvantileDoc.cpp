@@ -477,6 +477,10 @@ void CQuorvantileDoc::FindSimilarLinks(const std::string& name, const std::strin
     Index->FindSimilarLinks(name, address, out);
 }
 
+bool CQuorvantileDoc::HasSimilarLinks(const std::string& name, const std::string& address) const {
+    return Index->HasSimilarLinks(name, address);
+}
+
 CKeyword* CQuorvantileDoc::FindChildKeyword(const CKeyword* parent, const std::string& name) const {
     return Index->FindChildKeyword(parent, name);
 }

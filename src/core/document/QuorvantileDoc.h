@@ -179,6 +179,8 @@ public:
     // address is similar to address.
     void FindSimilarLinks(const std::string& name, const std::string& address,
                           CHyperlinkList& out) const;
+    // Whether there is any such link; stops at the first.
+    [[nodiscard]] bool HasSimilarLinks(const std::string& name, const std::string& address) const;
     // The first live child of parent (null: toplevel) named name without regard to case.
     [[nodiscard]] CKeyword* FindChildKeyword(const CKeyword* parent, const std::string& name) const;
     // The only selected category, or null.

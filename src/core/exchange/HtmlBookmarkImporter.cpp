@@ -6,8 +6,8 @@ namespace qv {
 
 namespace {
 
-bool IsLayoutOnly(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n\f\v") == std::string::npos;
+bool IsLayoutOnly(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
 }
 
 } // namespace
@@ -108,7 +108,7 @@ void CHtmlBookmarkImporter::OnEndTag(const std::string& name) {
     }
 }
 
-void CHtmlBookmarkImporter::ImportAnchor(const std::string& name) {
+void CHtmlBookmarkImporter::ImportAnchor(std::string_view name) {
     AnchorNamed = true;
     if (!Context.ImportLink(Current, name, Address)) {
         Stop();
@@ -127,14 +127,14 @@ void CHtmlBookmarkImporter::OnAttribute(const std::string& tag, const std::strin
     }
 }
 
-void CHtmlBookmarkImporter::OnText(const std::string& text) {
+void CHtmlBookmarkImporter::OnText(std::string_view text) {
     // Runs of nothing but white space are the file's layout (the indentation after an <HR>
     // counts as heading text otherwise); they never name a folder or a link.
     if (!InItem || IsLayoutOnly(text)) {
         return;
     }
     if (InHeading) {
-        Current = Context.FindOrCreateCategory(Level, text, GroupingNormal);
+        Current = Context.FindOrCreateCategory(Level, std::string(text), GroupingNormal);
     } else if (InAnchor) {
         ImportAnchor(text);
     }

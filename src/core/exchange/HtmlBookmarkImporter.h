@@ -27,7 +27,7 @@ public:
     [[nodiscard]] bool Read(CKeyword* root, const std::string& path) override;
 
 protected:
-    void OnText(const std::string& text) override;
+    void OnText(std::string_view text) override;
     void OnStartTag(const std::string& name) override;
     void OnEndTag(const std::string& name) override;
     void OnAttribute(const std::string& tag, const std::string& attribute,
@@ -36,7 +36,7 @@ protected:
 private:
     void Begin(CKeyword* root);
     [[nodiscard]] bool ParseSource(const CSourceText& source);
-    void ImportAnchor(const std::string& name);
+    void ImportAnchor(std::string_view name);
 
     CImportContext& Context;
     CKeyword* Root = nullptr;

@@ -1,5 +1,6 @@
 #include "core/exchange/HtmlParser.h"
 
+#include "core/collection/Utf8.h"
 #include "core/exchange/HtmlEntities.h"
 #include "core/exchange/ImportedText.h"
 
@@ -77,11 +78,17 @@ void CHtmlParser::ReportText(std::string_view raw) {
     if (raw.empty()) {
         return;
     }
-    std::string text = ImportedText(raw, Utf8);
-    if (Entities) {
-        text = ReplaceEntities(text, EUnknownEntity::Blank);
+    // Most runs (the layout between tags, plain names) are valid UTF-8 without a reference:
+    // what decoding gives is the bytes themselves.
+    if ((!Entities || raw.find('&') == std::string_view::npos) && IsValidUtf8(raw)) {
+        OnText(raw);
+        return;
     }
-    OnText(text);
+    Text = ImportedText(raw, Utf8);
+    if (Entities) {
+        Text = ReplaceEntities(Text, EUnknownEntity::Blank);
+    }
+    OnText(Text);
 }
 
 void CHtmlParser::ReportTag(std::string_view raw) {
@@ -153,6 +160,9 @@ void CHtmlParser::ReportAttribute(std::string_view value) {
 }
 
 std::string CHtmlParser::DecodeAddress(std::string_view raw) const {
+    if ((!Entities || raw.find('&') == std::string_view::npos) && IsValidUtf8(raw)) {
+        return std::string(raw);
+    }
     std::string text = ImportedText(raw, Utf8);
     if (Entities) {
         text = ReplaceEntities(text, EUnknownEntity::Keep);

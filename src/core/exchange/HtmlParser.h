@@ -28,7 +28,9 @@ public:
     [[nodiscard]] bool Parse(std::string_view bytes, bool declaredUtf8 = false);
 
 protected:
-    virtual void OnText(const std::string& text) {}
+    // text views the file's own bytes where they need no change, so it lives only as long as
+    // the call.
+    virtual void OnText(std::string_view text) {}
     // Names arrive upper-cased; an end tag's name without its slash.
     virtual void OnStartTag(const std::string& name) {}
     virtual void OnEndTag(const std::string& name) {}
@@ -52,6 +54,7 @@ private:
 
     std::string TagName;
     std::string AttributeName;
+    std::string Text; // a text run that needed decoding
     bool Utf8 = false;
     bool Entities = false;
     bool Stopped = false;

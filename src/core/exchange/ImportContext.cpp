@@ -103,12 +103,13 @@ EConfirm CImportContext::ConfirmImport(const CHyperlink& link, const CHyperlinkL
     return Answer == ImportChoiceSkip ? EConfirm::Skip : EConfirm::Import;
 }
 
-bool CImportContext::ImportLink(CKeyword* category, const std::string& name,
-                                const std::string& address, const std::string& comment) {
+bool CImportContext::ImportLink(CKeyword* category, std::string_view name, std::string_view address,
+                                std::string_view comment) {
     auto link = std::make_unique<CHyperlink>();
-    link->SetName(name, true);
-    link->SetAddress(address, true);
-    link->SetDescription(comment, true);
+    // A new record: InitImported stamps the creation date that setting each field would.
+    link->Name = name;
+    link->Address = address;
+    link->Description = comment;
     link->InitImported();
     link->Keyword = category;
     return ImportRecord(std::move(link));
@@ -119,9 +120,18 @@ bool CImportContext::ImportRecord(std::unique_ptr<CHyperlink> link) {
         return false;
     }
     LinksFound = true;
-    CHyperlinkList similar;
-    Doc.FindSimilarLinks(link->Name, link->Address, similar);
-    switch (ConfirmImport(*link, similar)) {
+    EConfirm decision = EConfirm::Import;
+    if (ApplyToAll) {
+        // The answer for every similar link is known: only whether there is one matters.
+        if (Answer == ImportChoiceSkip && Doc.HasSimilarLinks(link->Name, link->Address)) {
+            decision = EConfirm::Skip;
+        }
+    } else {
+        CHyperlinkList similar;
+        Doc.FindSimilarLinks(link->Name, link->Address, similar);
+        decision = ConfirmImport(*link, similar);
+    }
+    switch (decision) {
     case EConfirm::Cancel:
         return false;
     case EConfirm::Skip:

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
@@ -56,8 +57,8 @@ public:
     [[nodiscard]] EConfirm ConfirmImport(const CHyperlink& link, const CHyperlinkList& similar);
     // Adds a link marked as imported under category after the similar-link check. False when
     // the user cancelled; a skipped link gives true.
-    [[nodiscard]] bool ImportLink(CKeyword* category, const std::string& name,
-                                  const std::string& address, const std::string& comment = {});
+    [[nodiscard]] bool ImportLink(CKeyword* category, std::string_view name,
+                                  std::string_view address, std::string_view comment = {});
     // Adds a prepared link record (already marked imported and filed) after the check; the
     // collection import copies whole records this way. False when the user cancelled.
     [[nodiscard]] bool ImportRecord(std::unique_ptr<CHyperlink> link);

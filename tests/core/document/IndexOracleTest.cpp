@@ -169,6 +169,8 @@ protected:
             Doc.FindSimilarLinks(name, address, similar);
             ASSERT_EQ(Records(similar), PlainSimilarLinks(Doc, name, address))
                 << name << " / " << address;
+            ASSERT_EQ(Doc.HasSimilarLinks(name, address), !similar.IsEmpty())
+                << name << " / " << address;
 
             const CKeyword* parent = r.Below(3) == 0 ? nullptr : r.Any(Doc.Keywords());
             ASSERT_EQ(Doc.FindChildKeyword(parent, name), PlainChildKeyword(Doc, parent, name))

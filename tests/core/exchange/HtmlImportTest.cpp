@@ -13,7 +13,7 @@ public:
     std::vector<std::string> Events;
 
 protected:
-    void OnText(const std::string& text) override { Events.push_back("T:" + text); }
+    void OnText(std::string_view text) override { Events.push_back("T:" + std::string(text)); }
     void OnStartTag(const std::string& name) override { Events.push_back("S:" + name); }
     void OnEndTag(const std::string& name) override { Events.push_back("E:" + name); }
     void OnAttribute(const std::string& tag, const std::string& attribute,

@@ -1,0 +1,71 @@
+#include "core/collection/CaseFolder.h"
+#include "core/collection/TextCompare.h"
+#include "core/collection/Utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cwctype>
+#include <string>
+
+namespace qv {
+namespace {
+
+// What folding means, spelled out the long way: the text widened, each character through
+// towlower, and narrowed again.
+std::string WideFolded(const std::string& text) {
+    std::wstring wide = WidenUtf8(text);
+    for (wchar_t& c : wide) {
+        c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+    }
+    return NarrowToUtf8(wide);
+}
+
+class CaseFolderTest : public ::testing::Test {
+protected:
+    void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+// The table of each locale, the characters beyond ASCII and bytes that are no UTF-8 (which
+// count as U+FFFD) give what the wide fold gives, and CompareNoCase orders as the folds do.
+TEST_F(CaseFolderTest, FoldsAsTheWideFoldInEveryLocale) {
+    const char* texts[] = {"Garden TOOLS",
+                           "\xC3\x84pfel \xC3\x96L",
+                           "ISTANBUL Izmir",
+                           "\xCE\xA9mega \xD0\x94om",
+                           "broken \xC3 byte \xFF end",
+                           "",
+                           "\xF0\x9F\x98\x80 Smile",
+                           "MiXeD123-_/"};
+    for (const char* locale : {"C", "C.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_ALL, locale) == nullptr) {
+            ADD_FAILURE() << "locale " << locale << " is not installed";
+            continue;
+        }
+        const CCaseFolder& folder = CCaseFolder::Current();
+        for (const char* text : texts) {
+            EXPECT_EQ(folder.Folded(text), WideFolded(text)) << locale << ": " << text;
+            for (const char* other : texts) {
+                const int folded = WideFolded(text).compare(WideFolded(other));
+                const int expected = (folded > 0) - (folded < 0);
+                // The byte order of UTF-8 is the order of its code points, so the folds' byte
+                // order is the comparison's.
+                EXPECT_EQ(CompareNoCase(text, other), expected)
+                    << locale << ": " << text << " / " << other;
+            }
+        }
+    }
+}
+
+TEST_F(CaseFolderTest, TurkishCapitalIFoldsOutOfAscii) {
+    if (std::setlocale(LC_ALL, "tr_TR.UTF-8") == nullptr) {
+        GTEST_SKIP() << "locale tr_TR.UTF-8 is not installed";
+    }
+    EXPECT_EQ(CCaseFolder::Current().Folded("Izmir"), "\xC4\xB1zmir");
+    EXPECT_TRUE(EqualsNoCase("IZMIR", "\xC4\xB1zm\xC4\xB1r"));
+    std::setlocale(LC_ALL, "C.UTF-8");
+    EXPECT_EQ(CCaseFolder::Current().Folded("Izmir"), "izmir");
+}
+
+} // namespace
+} // namespace qv
