@@ -3,7 +3,6 @@
 #include "core/collection/CaseFolder.h"
 #include "core/collection/Utf8.h"
 
-
 namespace qv {
 
 namespace {
