@@ -44,8 +44,12 @@ links: 3
 recycle bin entries: 0
 recycle bin categories: 0
 recycle bin links: 0" "$qvtool" info "$real"
-[[ $(ls -A "$work/real") == $'links.qvd\nlinks.qvd.lock' ]] ||
+[[ $(ls -A "$work/real") == $'backups\nlinks.qvd\nlinks.qvd.lock' ]] ||
     fail "left behind: $(ls -A "$work/real" | tr '\n' ' ')"
+
+# The day's first save kept a backup, which qvtool lists with its counts.
+[[ $("$qvtool" backups "$work/link.qvd") =~ ^$(date +%F)\ +3\ links\ +3\ categories\ +$work/real/backups/links-$(date +%F).qvd$ ]] ||
+    fail "backups: $("$qvtool" backups "$work/link.qvd")"
 
 # A save that fails says so, and nothing claims success: a folder stands where this process's
 # new file goes (the subshell's process id is the one qvtool runs with after exec).

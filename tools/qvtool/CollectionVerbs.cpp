@@ -7,6 +7,7 @@
 
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/FileBytes.h"
+#include "core/document/CollectionBackups.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -210,10 +211,33 @@ int RunDump(const std::vector<std::string>& args) {
     return 0;
 }
 
+int RunBackups(const std::vector<std::string>& args) {
+    if (args.size() > 1) {
+        return Usage("backups [COLLECTION]");
+    }
+    const CCollectionBackups backups(CollectionArgument(args));
+    const std::vector<CBackupInfo> list = backups.List();
+    if (list.empty()) {
+        std::printf("no backups in '%s'\n", backups.Folder().c_str());
+        return 0;
+    }
+    for (const CBackupInfo& backup : list) {
+        if (backup.Loads) {
+            std::printf("%-19s  %8zu links  %6zu categories  %s\n", backup.Date.c_str(),
+                        backup.Links, backup.Categories, backup.Path.c_str());
+        } else {
+            std::printf("%-19s  does not load (%s)  %s\n", backup.Date.c_str(),
+                        backup.Error.c_str(), backup.Path.c_str());
+        }
+    }
+    return 0;
+}
+
 constexpr CVerb Verbs[] = {
     {"new", "new FILE            write an empty collection file (never replaces a file)", &RunNew},
     {"info", "info [FILE]         count the categories, links and Recycle Bin entries", &RunInfo},
     {"dump", "dump [FILE]         print the whole collection as JSON", &RunDump},
+    {"backups", "backups [COLLECTION] list the backups of a collection, newest first", &RunBackups},
 };
 
 } // namespace

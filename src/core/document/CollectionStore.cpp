@@ -3,9 +3,11 @@
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/FileBytes.h"
 #include "core/collection/SafeSave.h"
+#include "core/platform/Clock.h"
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -58,10 +60,11 @@ constexpr const char* RenameFailedText = "The file '%s' could not be renamed to 
 } // namespace
 
 CCollectionStore::CCollectionStore(std::string folder)
-    : Main(folder + "/QuorvantileLinks.qvd"), New(folder + "/QuorvantileLinksNew.qvd") {}
+    : Main(folder + "/QuorvantileLinks.qvd"), New(folder + "/QuorvantileLinksNew.qvd"),
+      Copies(Main) {}
 
 CCollectionStore::CCollectionStore(std::string mainPath, std::string newPath)
-    : Main(std::move(mainPath)), New(std::move(newPath)) {}
+    : Main(std::move(mainPath)), New(std::move(newPath)), Copies(Main) {}
 
 CCollectionStore CCollectionStore::ForFile(std::string path) {
     return CCollectionStore(std::move(path), {});
@@ -166,7 +169,48 @@ CSaveResult CCollectionStore::Save(const CCollection& collection) {
         return CSaveResult{false, "The file " + Quoted(Main) +
                                       " could not be saved: " + ErrorText(error) + "."};
     }
+    // The collection is saved; a backup that cannot be made (a full disk) is tried again at
+    // the next save and is no failure of this one.
+    (void)Copies.BackUpIfDue(bytes, Now());
     return CSaveResult{true, {}};
+}
+
+CSaveResult CCollectionStore::BackUp(const CCollection& collection) const {
+    std::string bytes;
+    if (CCollectionWriteResult written = SerializeCollection(collection, bytes); !written) {
+        return CSaveResult{false, written.Error};
+    }
+    int error = 0;
+    if (Copies.BackUpNow(bytes, Now(), error).empty()) {
+        return CSaveResult{false, "The backup in " + Quoted(Copies.Folder()) +
+                                      " could not be written: " + ErrorText(error) + "."};
+    }
+    return CSaveResult{true, {}};
+}
+
+std::string CCollectionStore::ReplaceWithBackup(const CBackupInfo& backup) const {
+    std::string bytes;
+    if (const int error = ReadRegularFile(backup.Path, bytes); error != 0) {
+        return "The backup " + Quoted(backup.Path) + " could not be read: " + ReadErrorText(error) +
+               ".";
+    }
+    const std::time_t seconds = static_cast<std::time_t>(Now());
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    const std::string target = SaveTarget(Main);
+    const std::string kept = target + ".damaged-" + stamp;
+    if (KindOf(target) != EPathKind::Missing && ::rename(target.c_str(), kept.c_str()) != 0) {
+        return "The file " + Quoted(Main) + " could not be kept as " + Quoted(kept) + ": " +
+               ErrorText(errno) + ".";
+    }
+    // The link (if the collection is one) still names target.
+    if (const int error = SaveFileSafely(target, bytes); error != 0) {
+        (void)::rename(kept.c_str(), target.c_str());
+        return "The file " + Quoted(Main) + " could not be saved: " + ErrorText(error) + ".";
+    }
+    return {};
 }
 
 void ApplyStartupSelection(CCollection& collection, CSelection& current) {

@@ -2,6 +2,7 @@
 
 #include "core/collection/Collection.h"
 #include "core/collection/Selection.h"
+#include "core/document/CollectionBackups.h"
 #include "core/platform/Prompts.h"
 
 #include <string>
@@ -46,6 +47,15 @@ public:
     // file starts an empty collection and writes it.
     [[nodiscard]] CLoadResult Load(CCollection& into, CPrompts& prompts);
 
+    // The backups beside the collection file; a save makes the day's first one.
+    [[nodiscard]] const CCollectionBackups& Backups() const { return Copies; }
+    // Keeps the collection as a backup named with the date and time (before a restore
+    // replaces it).
+    [[nodiscard]] CSaveResult BackUp(const CCollection& collection) const;
+    // Puts a backup in the place of a collection file that does not load. The file that was
+    // there is kept beside it as "<file>.damaged-YYYY-MM-DD-HHMMSS". Empty or the reason.
+    [[nodiscard]] std::string ReplaceWithBackup(const CBackupInfo& backup) const;
+
     // Writes the whole collection with the safe save (a new file renamed over the collection
     // file, or over the file it links to). On failure the old file and the collection stay as
     // they were.
@@ -56,6 +66,7 @@ private:
 
     std::string Main;
     std::string New;
+    CCollectionBackups Copies;
 };
 
 // After a load: the current selection becomes a copy of the start-up selection without links

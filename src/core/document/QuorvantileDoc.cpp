@@ -38,6 +38,11 @@ CLoadResult CQuorvantileDoc::OnOpenDocument() {
         return result;
     }
     PathName = Store->MainPath();
+    AdoptCollection();
+    return result;
+}
+
+void CQuorvantileDoc::AdoptCollection() {
     // Everything that pointed into the previous collection goes.
     Selection.ResetHistory();
     Clip = CEditClipboard();
@@ -51,7 +56,32 @@ CLoadResult CQuorvantileDoc::OnOpenDocument() {
         Index->AddHyperlink(link);
     }
     ApplyStartupSelection(Data, Selection.Replaceable());
-    return result;
+}
+
+bool CQuorvantileDoc::RestoreBackup(const std::string& backupPath) {
+    if (Store == nullptr || PathName.empty()) {
+        return false;
+    }
+    const auto warn = [this](const std::string& text) {
+        (void)Prompter.ShowMessage(CMessage{text, EButtons::Ok, EIcon::Warning, 0});
+        return false;
+    };
+    CCollection restored;
+    if (std::string error; !CCollectionBackups::Read(backupPath, restored, error)) {
+        return warn("The backup '" + backupPath + "' could not be read (" + error +
+                    "). The collection stays as it is.");
+    }
+    // The collection being replaced is a backup itself first, so a restore can be undone.
+    if (const CSaveResult kept = Store->BackUp(Data); !kept) {
+        return warn(kept.Error + "\n\nThe collection was not replaced.");
+    }
+    std::swap(Data, restored);
+    AdoptCollection();
+    // The views drop their items of the old records (still alive in restored) and show the
+    // restored collection from its start-up selection.
+    UpdateAllViews(nullptr, EHint::ModeChanged);
+    UpdateAllViews(nullptr, EHint::ShowSelection);
+    return SaveCollection();
 }
 
 bool CQuorvantileDoc::SaveCollection() {

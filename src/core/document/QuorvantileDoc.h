@@ -63,6 +63,10 @@ public:
     // At closing: unless a fixed start-up selection is configured, the current selection
     // becomes the start-up selection and the collection is saved. False when that save failed.
     bool OnCloseDocument();
+    // Replaces the collection with a backup (see CCollectionBackups), after keeping the
+    // collection as a backup of its own; the views then show the backup's start-up selection.
+    // False, with a message, when the backup does not load or nothing could be saved.
+    bool RestoreBackup(const std::string& backupPath);
 
     // ---- the collection ----
 
@@ -289,6 +293,8 @@ public:
 
 private:
     void Changed(bool save);
+    // After a load or a restore: the index, selection and clipboard start over on Data.
+    void AdoptCollection();
     void DestroyKeywords(const CKeywordList& keywords, bool inRecycleBin);
     // Moves a Recycle Bin record to the tail of its live list; false when it is not in the bin.
     bool BringBack(CHyperlink* link);

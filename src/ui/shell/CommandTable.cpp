@@ -23,6 +23,7 @@ std::vector<CCommandInfo> MakeCommands() {
         {OpenAddress, QStringLiteral("&Open Address"), {}, -1, 0, false},
         {Import, QStringLiteral("&Import..."), {}, -1, 0, false},
         {Export, QStringLiteral("&Export..."), {}, -1, 0, false},
+        {RestoreBackup, QStringLiteral("&Restore from Backup..."), {}, -1, 0, false},
         {Exit, QStringLiteral("E&xit"), {}, -1, 0, false},
         {Cut,
          QStringLiteral("Cu&t"),
@@ -99,7 +100,7 @@ const CCommandInfo* CCommandTable::Find(int id) {
 
 const std::vector<CMenuInfo>& CCommandTable::MenuBar() {
     static const std::vector<CMenuInfo> menus{
-        {QStringLiteral("&File"), {OpenAddress, 0, Import, Export, 0, Exit}},
+        {QStringLiteral("&File"), {OpenAddress, 0, Import, Export, 0, RestoreBackup, 0, Exit}},
         {QStringLiteral("&Edit"), {Cut, Copy, Paste, Delete, 0, Properties}},
         {QStringLiteral("&View"), {ToggleToolbar, ToggleStatusBar, 0, Back, Forward, Locate}},
         {QStringLiteral("&Insert"), {NewLink, NewCategory}},

@@ -16,6 +16,7 @@
 #include "ui/shell/QtProfile.h"
 #include "ui/shell/QtPrompts.h"
 #include "ui/shell/QtShell.h"
+#include "ui/shell/RestoreBackupDialog.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/UrlOpener.h"
 #include "ui/shell/WelcomeDialog.h"
@@ -25,6 +26,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+
+#include <optional>
 
 #include <clocale>
 
@@ -88,7 +91,10 @@ bool CQuorvantileApp::InitInstance() {
         return false;
     }
     Doc = std::make_unique<CQuorvantileDoc>(*UsedProfile, *Prompts, Store.get());
-    const CLoadResult loaded = Doc->OnOpenDocument();
+    CLoadResult loaded = Doc->OnOpenDocument();
+    if (loaded.Outcome == ELoadOutcome::Failed && OfferBackup(loaded.Error)) {
+        loaded = Doc->OnOpenDocument();
+    }
     if (loaded.Outcome == ELoadOutcome::Abandoned) {
         return false;
     }
@@ -197,12 +203,45 @@ void CQuorvantileApp::OnAppAbout() {
     about.exec();
 }
 
+void CQuorvantileApp::OnRestoreBackup() {
+    CRestoreBackupDialog dialog(Store->Backups().List(), Store->Backups().Folder(), Frame.get());
+    if (dialog.exec() == QDialog::Accepted && !dialog.SelectedPath().empty()) {
+        (void)Doc->RestoreBackup(dialog.SelectedPath());
+    }
+}
+
+bool CQuorvantileApp::OfferBackup(const std::string& loadError) {
+    const std::optional<CBackupInfo> backup = Store->Backups().NewestThatLoads();
+    if (!backup) {
+        return false;
+    }
+    CMessage question;
+    question.Text = "The collection file '" + Store->MainPath() + "' could not be opened.\n\n" +
+                    loadError + "\n\nRestore the backup of " + backup->Date + " (" +
+                    std::to_string(backup->Links) + " links, " +
+                    std::to_string(backup->Categories) +
+                    " categories)? The file that does not load is kept beside it.";
+    question.Buttons = EButtons::YesNo;
+    question.Icon = EIcon::Question;
+    if (Prompts->ShowMessage(question) != EAnswer::Yes) {
+        return false;
+    }
+    if (const std::string error = Store->ReplaceWithBackup(*backup); !error.empty()) {
+        CMessage message;
+        message.Text = error;
+        message.Icon = EIcon::Error;
+        Prompts->ShowMessage(message);
+        return false;
+    }
+    return true;
+}
+
 void CQuorvantileApp::ShowLaterOpenFailure() {
     Prompts->ShowMessage(CQtShell::OpenFailureMessage());
 }
 
 bool CQuorvantileApp::HandlesCommand(int id) const {
-    return id == CommandId::About;
+    return id == CommandId::About || id == CommandId::RestoreBackup;
 }
 
 bool CQuorvantileApp::IsCommandEnabled(int) const {
@@ -212,6 +251,8 @@ bool CQuorvantileApp::IsCommandEnabled(int) const {
 void CQuorvantileApp::OnCommand(int id) {
     if (id == CommandId::About) {
         OnAppAbout();
+    } else if (id == CommandId::RestoreBackup) {
+        OnRestoreBackup();
     }
 }
 

@@ -79,6 +79,11 @@ private:
     // has been told).
     [[nodiscard]] std::optional<std::string> CollectionFolder();
     [[nodiscard]] bool LockCollection();
+    // The File menu's "Restore from Backup".
+    void OnRestoreBackup();
+    // A collection that does not load: offers the newest backup that does and puts it in
+    // place; true when the load is to be tried again.
+    [[nodiscard]] bool OfferBackup(const std::string& loadError);
     void CloseDocument();
 
     CStartOptions Options;

@@ -18,6 +18,7 @@ inline constexpr int Help = 32808;
 inline constexpr int OpenAddress = 32813;
 inline constexpr int Export = 32814;
 inline constexpr int EmptyRecycleBin = 32815;
+inline constexpr int RestoreBackup = 32900;
 inline constexpr int Save = 57603;
 inline constexpr int SaveAs = 57604;
 inline constexpr int Copy = 57634;

@@ -229,8 +229,8 @@ TEST_F(CollectionStoreTest, SaveReplacesTheFileAndKeepsItsPermissions) {
     const CSaveResult saved = Store->Save(collection);
     ASSERT_TRUE(saved) << saved.Error;
     EXPECT_EQ(ReadFile(Store->MainPath()), OneCategoryFile("New"));
-    EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"})
-        << "a save leaves nothing behind";
+    EXPECT_EQ(FolderEntries(Folder), (std::vector<std::string>{"QuorvantileLinks.qvd", "backups"}))
+        << "a save leaves nothing behind but the day's backup";
     struct stat info {};
     ASSERT_EQ(::stat(Store->MainPath().c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
@@ -320,7 +320,7 @@ TEST_F(CollectionStoreTest, SaveThroughASymbolicLinkReplacesTheFileItNamesAndKee
     struct stat info {};
     ASSERT_EQ(::stat(real.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0600u);
-    EXPECT_EQ(FolderEntries(elsewhere), std::vector<std::string>{"links.qvd"});
+    EXPECT_EQ(FolderEntries(elsewhere), (std::vector<std::string>{"backups", "links.qvd"}));
 }
 
 TEST_F(CollectionStoreTest, RepairRemovesTheNewFilesOfDeadSavesOnly) {
