@@ -10,6 +10,7 @@
 #include "ui/views/CategoryPathControl.h"
 #include "ui/views/DescriptionEditField.h"
 #include "ui/views/SheetHelp.h"
+#include "ui/views/StringMessage.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -94,11 +95,7 @@ void CHyperlinkGeneralPage::Propose(const QString& title, const QString& address
 }
 
 bool CHyperlinkGeneralPage::Refuse(int stringId, QWidget& field) {
-    CMessage message;
-    message.Text = std::string(LoadString(stringId));
-    message.Icon = EIcon::Warning;
-    message.HelpId = stringId;
-    Prompts.ShowMessage(message);
+    ShowStringMessage(Prompts, stringId, EIcon::Warning);
     field.setFocus();
     return false;
 }

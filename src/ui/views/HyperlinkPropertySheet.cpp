@@ -1,6 +1,7 @@
 #include "ui/views/HyperlinkPropertySheet.h"
 
 #include "core/collection/StringTable.h"
+#include "ui/hyperview/UiText.h"
 #include "ui/views/HyperlinkGeneralPage.h"
 #include "ui/views/HyperlinkRatingPage.h"
 #include "ui/views/HyperlinkStatisticsPage.h"
@@ -14,18 +15,14 @@ int& LastPage() {
     return page;
 }
 
-QString Text(int id) {
-    const std::string_view text = LoadString(id);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 CHyperlinkPropertySheet::CHyperlinkPropertySheet(bool isNew, const CHyperlink& link,
                                                  CEditableRecords<CHyperlink> allLinks,
                                                  CPrompts& prompts, CSheetPrompts& sheetPrompts,
                                                  QWidget* parent)
-    : CHelpPropertySheet(Text(isNew ? ids::NewHyperlinkTitle : ids::HyperlinkSheetCaption), parent),
+    : CHelpPropertySheet(UiText(isNew ? ids::NewHyperlinkTitle : ids::HyperlinkSheetCaption),
+                         parent),
       IsNew(isNew), Values(CLinkEntry::Of(link)), Check(allLinks, sheetPrompts),
       GeneralPage(new CHyperlinkGeneralPage(Values, link, isNew, prompts, Check)),
       RatingPage(new CHyperlinkRatingPage(Values)),

@@ -3,6 +3,7 @@
 #include "core/collection/Hyperlink.h"
 #include "core/collection/LinkDates.h"
 #include "core/collection/StringTable.h"
+#include "ui/hyperview/UiText.h"
 #include "ui/views/SheetHelp.h"
 
 #include <QFormLayout>
@@ -27,10 +28,8 @@ QLabel* Value(const QString& text, const char* name, QWidget* parent) {
 
 CHyperlinkStatisticsPage::CHyperlinkStatisticsPage(const CHyperlink& link, QWidget* parent)
     : CHelpPropertyPage(LinkSheetHelp, QStringLiteral("Statistics"), parent) {
-    const std::string_view label = LoadString(link.Imported ? ids::ImportDate : ids::CreationDate);
-    Creation = new QLabel(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())) +
-                              QLatin1Char(':'),
-                          this);
+    Creation = new QLabel(
+        UiText(link.Imported ? ids::ImportDate : ids::CreationDate) + QLatin1Char(':'), this);
     CreationTime = Value(TimeText(link.CreationDate), "creation", this);
     ModificationTime = Value(TimeText(link.ModificationDate), "modification", this);
     LastCallTime = Value(TimeText(link.LastCalledDate), "lastCall", this);

@@ -10,6 +10,7 @@
 #include "core/platform/Prompts.h"
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/KeywordSheetFlow.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
@@ -634,9 +635,37 @@ void CKeywordView::OnNewKeyword() {
     EditNewKeyword(*item);
 }
 
-// The editing work arrives with the property sheet and the clipboard.
-void CKeywordView::EditProperties(CHyperTreeItem&) {}
-void CKeywordView::EditNewKeyword(CHyperTreeItem&) {}
+void CKeywordView::EditProperties(CHyperTreeItem& item) {
+    CKeyword* keyword = KeywordOf(&item);
+    if (keyword == nullptr) {
+        return;
+    }
+    const std::string before = keyword->Name;
+    if (!EditKeywordProperties(this, Document, *keyword)) {
+        return;
+    }
+    // The item shows the new name and moves to where its name and grouping sort it.
+    ClearItem(&item);
+    FillKeywordItem(Q(keyword->Name), false);
+    UpdateItem(keyword, Q(keyword->Name), ValueKeyword);
+    if (keyword->Name != before) {
+        Document.UpdateAllViews(this, EHint::KeywordRenamed, CHintObject{keyword, nullptr});
+    }
+}
+
+void CKeywordView::EditNewKeyword(CHyperTreeItem& item) {
+    if (EnterNewKeyword(this, Document, KeywordOf(&item)) == nullptr) {
+        return;
+    }
+    // Opening the item again lists its children with the new one in its place.
+    if (&item == Root) {
+        Expand(item);
+    }
+    Activate(item, true);
+    SelectItem(&item);
+}
+
+// The editing work arrives with the clipboard.
 void CKeywordView::CutKeyword(CHyperTreeItem&) {}
 void CKeywordView::CopyKeyword(CHyperTreeItem&) {}
 void CKeywordView::DeleteKeyword(CHyperTreeItem&) {}

@@ -6,6 +6,7 @@
 #include "core/document/RecordOrder.h"
 #include "ui/hyperview/HyperFont.h"
 #include "ui/hyperview/HyperTextElement.h"
+#include "ui/hyperview/UiText.h"
 #include "ui/views/DialogColors.h"
 
 #include <QResizeEvent>
@@ -124,7 +125,7 @@ void CLinkListControl::AddCategoriesLine(const CHyperlink& link) {
     if (link.InRecycleBin) {
         picture();
         SetBold(true);
-        AddText(Q(std::string(LoadString(ids::RecycleBin))), 0);
+        AddText(UiText(ids::RecycleBin), 0);
         SetBold(false);
         first = false;
     }

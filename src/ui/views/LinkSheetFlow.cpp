@@ -8,26 +8,18 @@
 #include "ui/views/HyperlinkPropertySheet.h"
 #include "ui/views/QtSheetPrompts.h"
 #include "ui/views/SelectCategoryDialog.h"
+#include "ui/views/StringMessage.h"
 
 #include <memory>
 
 namespace qv {
 
-namespace {
-
-void Tell(CQuorvantileDoc& document, int id) {
-    CMessage message;
-    message.Text = std::string(LoadString(id));
-    message.HelpId = id;
-    document.Prompts().ShowMessage(message);
-}
-
-} // namespace
-
 CKeyword* ChooseKeywordForNewLink(CQuorvantileDoc& document, QWidget* parent) {
     const CSelection& selection = document.CurrentSelection();
     if (selection.Keywords.IsEmpty()) {
-        Tell(document, selection.RootSelected ? ids::NoLinksAtRoot : ids::SelectKeywordForNewLink);
+        ShowStringMessage(document.Prompts(), selection.RootSelected
+                                                  ? ids::NoLinksAtRoot
+                                                  : ids::SelectKeywordForNewLink);
         return nullptr;
     }
     if (selection.Keywords.GetCount() == 1)

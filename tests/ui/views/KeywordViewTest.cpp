@@ -1,9 +1,11 @@
+#include "SheetFixture.h"
 #include "ViewFixture.h"
 
 #include "core/collection/StringTable.h"
 #include "ui/hyperview/HyperEditElement.h"
 #include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkView.h"
+#include "ui/views/KeywordPropertySheet.h"
 #include "ui/views/KeywordTabView.h"
 #include "ui/views/KeywordView.h"
 #include "ui/views/SelectCategoryDialog.h"
@@ -255,7 +257,14 @@ private Q_SLOTS:
         view.ClickItem(view.Items().front().get());
         window.SetActivePane(&view);
         fixture.Prompts.Answers.push_back(static_cast<EAnswer>(answer));
+        // After the switch the command goes on and opens the category's sheet.
+        bool sheetShown = false;
+        test::WhenModal<CKeywordPropertySheet>(this, [&](CKeywordPropertySheet& sheet) {
+            sheetShown = true;
+            sheet.reject();
+        });
         window.RunCommand(CommandId::Properties);
+        QCOMPARE(sheetShown, hierarchical);
         QCOMPARE(fixture.Prompts.AskedIds(), std::vector<int>{ids::HierarchicalModeActivated});
         QCOMPARE(fixture.Doc.CurrentSelection().Hierarchical, hierarchical);
         if (hierarchical) {
