@@ -1,6 +1,8 @@
 #include "ui/shell/QuorvantileApp.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QStringList>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -9,8 +11,16 @@ int main(int argc, char** argv) {
     // The desktop entry's name: Wayland takes it as the application id, and the menus match
     // the running window to the entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.pelmorax.Quorvantile"));
-    // Arguments are ignored: the program always works on its one collection file.
-    qv::CQuorvantileApp program;
+    // The program always works on its one collection file; --import FILE opens the Import
+    // dialog for a bookmark file once the window is up.
+    qv::CStartOptions options;
+    const QStringList arguments = QApplication::arguments();
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
+        if (arguments[i] == QStringLiteral("--import")) {
+            options.ImportFile = QFileInfo(arguments[++i]).absoluteFilePath();
+        }
+    }
+    qv::CQuorvantileApp program(options);
     if (!program.InitInstance()) {
         return program.ExitStatus();
     }

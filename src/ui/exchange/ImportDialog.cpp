@@ -96,7 +96,9 @@ QString CImportDialog::CategoryName() const {
 void CImportDialog::OnFormatChanged() {
     const CExchangeFormat& format = Format();
     if (PresetFormat != nullptr && &format == PresetFormat) {
-        Place->setText(QStringLiteral("File: ") + PresetPath);
+        Place->setText((format.Source == EExchangeSource::File ? QStringLiteral("File: ")
+                                                               : QStringLiteral("Folder: ")) +
+                       PresetPath);
         Place->show();
         PlaceChoice->hide();
         return;
@@ -106,12 +108,12 @@ void CImportDialog::OnFormatChanged() {
 
 bool CImportDialog::TakeSource() {
     const CExchangeFormat& format = Format();
+    if (PresetFormat == &format) {
+        SourcePath = PresetPath;
+        return true;
+    }
     switch (format.Source) {
     case EExchangeSource::File:
-        if (PresetFormat == &format) {
-            SourcePath = PresetPath;
-            return true;
-        }
         if (const std::optional<QString> path = Files.OpenFile(this, format)) {
             SourcePath = *path;
             return true;

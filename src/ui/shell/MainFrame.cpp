@@ -16,14 +16,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -244,6 +249,54 @@ void CMainFrame::StoreSettings() {
 void CMainFrame::SetCloseHandlers(std::function<bool()> canClose, std::function<void()> closing) {
     CanClose = std::move(canClose);
     Closing = std::move(closing);
+}
+
+namespace {
+
+// The first local file a drag carries; empty when it carries none.
+QString DroppedFile(const QMimeData* data) {
+    if (data == nullptr) {
+        return {};
+    }
+    for (const QUrl& url : data->urls()) {
+        if (url.isLocalFile()) {
+            return url.toLocalFile();
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+void CMainFrame::SetFileDropHandler(std::function<void(const QString&)> handler) {
+    FileDropped = std::move(handler);
+    setAcceptDrops(static_cast<bool>(FileDropped));
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    if (FileDropped && !DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dragMoveEvent(QDragMoveEvent* event) {
+    if (FileDropped && !DroppedFile(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+    }
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QString path = DroppedFile(event->mimeData());
+    if (!FileDropped || path.isEmpty()) {
+        return;
+    }
+    event->acceptProposedAction();
+    // The Import dialog is modal: it opens once the drag source has its answer.
+    QTimer::singleShot(0, this, [this, path] {
+        if (FileDropped) {
+            FileDropped(path);
+        }
+    });
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event) {

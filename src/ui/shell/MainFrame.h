@@ -58,6 +58,9 @@ public:
     // The application's own commands (About).
     void SetApplicationTarget(CCommandTarget* target) { Application = target; }
     [[nodiscard]] CDocumentCommands& DocumentCommands() { return *DocCommands; }
+    // A file dropped on the window (from a file manager or a browser's download list) goes
+    // here, once the drop itself is over.
+    void SetFileDropHandler(std::function<void(const QString&)> handler);
 
     [[nodiscard]] CGridSplitter& Splitter() const { return *GridSplitter; }
     [[nodiscard]] CKeywordTabView& TabView() const { return *TabBar; }
@@ -98,6 +101,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void CreateActions();
@@ -125,6 +131,7 @@ private:
     QTimer UpdateTimer;
     std::function<bool()> CanClose;
     std::function<void()> Closing;
+    std::function<void(const QString&)> FileDropped;
     bool Closed = false;
 };
 

@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include <optional>
 
@@ -126,6 +127,8 @@ bool CQuorvantileApp::InitInstance() {
                                          [this] { ExchangeCommands->OnExport(); });
     Frame->DocumentCommands().SetHandler(CommandId::Settings,
                                          [this] { CConfigPropertySheet::Run(*Doc, Frame.get()); });
+    Frame->SetFileDropHandler(
+        [this](const QString& path) { ExchangeCommands->OnImportFile(path); });
     if (Instance != nullptr) {
         connect(Instance.get(), &CSingleInstance::ActivationRequested, Frame.get(),
                 &CMainFrame::ComeForward);
@@ -135,6 +138,11 @@ bool CQuorvantileApp::InitInstance() {
     if (UsedProfile->GetInt(profile::SectionSettings, profile::ShowWelcomeDialog,
                             profile::DefaultShowWelcomeDialog) != 0) {
         ShowWelcome();
+    }
+    if (!Options.ImportFile.isEmpty()) {
+        // Once the event loop runs, so the window is drawn behind the dialog.
+        QTimer::singleShot(0, Frame.get(),
+                           [this] { ExchangeCommands->OnImportFile(Options.ImportFile); });
     }
     return true;
 }

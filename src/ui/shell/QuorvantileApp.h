@@ -38,6 +38,8 @@ struct CStartOptions {
     CProfile* Profile = nullptr;
     // The file dialogs of import and export instead of the desktop's; not owned.
     CExchangeFileChooser* Files = nullptr;
+    // A bookmark file to import once the window is up (--import FILE).
+    QString ImportFile;
 };
 
 // The application: starts the program once per user and display, loads the collection file, shows

@@ -18,6 +18,8 @@
 #include "ui/exchange/ExportExistingLinkDialog.h"
 #include "ui/exchange/ImportDialog.h"
 #include "ui/exchange/ImportExistingLinkDialog.h"
+#include "ui/shell/MainFrame.h"
+#include "ui/shell/QuorvantileApp.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -25,6 +27,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -32,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <functional>
@@ -397,6 +402,67 @@ private Q_SLOTS:
         QCOMPARE(Doc->GetHyperlinkCount(), std::size_t(5));
         QCOMPARE(QString::fromStdString(Prompts.Asked.back().Text),
                  QString::fromUtf8(texts::ImportedNone));
+    }
+
+    // quorvantile --import FILE, and a file dropped on the window: the Import dialog comes up
+    // with the format the file's content says and the file filled in.
+    void aGivenFileOpensTheImportDialog() {
+        const QString hotlist = Temp->path() + QStringLiteral("/links.txt");
+        WriteBytes(hotlist,
+                   "Opera Hotlist version 2.0\n\n#URL\n\tNAME=One\n\tURL=http://one.example\n"
+                   "\n#URL\n\tNAME=Two\n\tURL=http://two.example\n\n");
+        const QString bookmarks = Temp->path() + QStringLiteral("/dropped.dat");
+        WriteBytes(bookmarks, GeneratedHtml(3));
+        Profile.SetInt(profile::SectionSettings, profile::ShowWelcomeDialog, 0);
+        CStartOptions options;
+        options.ProgramFolder = Temp->path() + QStringLiteral("/program/");
+        QVERIFY(QDir().mkpath(options.ProgramFolder));
+        options.SingleInstance = false;
+        options.Profile = &Profile;
+        options.Files = &Files;
+        options.ImportFile = hotlist;
+        CQuorvantileApp app(options);
+        QVERIFY(app.InitInstance());
+
+        QStringList seen;
+        const auto accept = [&seen](CImportDialog& dialog) {
+            seen << QString::fromUtf8(dialog.Format().Key) + QLatin1Char(' ') +
+                        dialog.Place->text();
+            // A new category each time, so no question comes between.
+            dialog.Category->setText(QStringLiteral("Run %1").arg(seen.size()));
+            dialog.accept();
+            return true;
+        };
+        QString result;
+        const auto close = [&result](QMessageBox& box) {
+            result = box.text();
+            box.accept();
+            return true;
+        };
+        WhenModal<CImportDialog>(accept);
+        WhenModal<QMessageBox>(close);
+        QTRY_VERIFY(!result.isEmpty());
+        QCOMPARE(result, QStringLiteral("2 links have been imported successfully."));
+
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(bookmarks)});
+        CMainFrame& frame = *app.MainFrame();
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&frame, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&frame, &drop);
+        QVERIFY(drop.isAccepted());
+        result.clear();
+        WhenModal<CImportDialog>(accept);
+        WhenModal<QMessageBox>(close);
+        QTRY_VERIFY(!result.isEmpty());
+        QCOMPARE(result, QStringLiteral("3 links have been imported successfully."));
+
+        QCOMPARE(seen, (QStringList{QStringLiteral("opera File: ") + hotlist,
+                                    QStringLiteral("html File: ") + bookmarks}));
+        QVERIFY(Files.Opened.isEmpty());
+        QCOMPARE(app.Document()->GetHyperlinkCount(), std::size_t(5));
     }
 
     void exportThroughTheCommand() {
