@@ -47,11 +47,23 @@ const CCaseFolder& CCaseFolder::Current() {
 void CCaseFolder::AppendFolded(std::string_view text, std::string& out) const {
     out.reserve(out.size() + text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[pos]);
-        if (lead < 0x80 && AsciiStaysAscii) {
-            out += static_cast<char>(Ascii[lead]);
-            ++pos;
-            continue;
+        if (AsciiStaysAscii) {
+            // A run of ASCII goes in at once and is folded in place through the table.
+            std::size_t end = pos;
+            while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) {
+                ++end;
+            }
+            if (end > pos) {
+                const std::size_t at = out.size();
+                out.append(text.substr(pos, end - pos));
+                for (std::size_t i = at; i < out.size(); ++i) {
+                    out[i] = static_cast<char>(Ascii[static_cast<unsigned char>(out[i])]);
+                }
+                pos = end;
+                if (pos == text.size()) {
+                    break;
+                }
+            }
         }
         char32_t c = 0;
         const std::size_t length = DecodeUtf8At(text, pos, c);

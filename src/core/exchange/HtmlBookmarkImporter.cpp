@@ -118,7 +118,7 @@ void CHtmlBookmarkImporter::ImportAnchor(std::string_view name) {
 void CHtmlBookmarkImporter::OnAttribute(const std::string& tag, const std::string& attribute,
                                         std::string_view value) {
     if (tag == "A" && attribute == "HREF") {
-        Address = DecodeAddress(value);
+        DecodeAddress(value, Address);
         // The tokenizer hands out views into the bytes it reads; one that lies elsewhere
         // tells nothing about the position.
         if (value.data() >= Source.data() && value.data() <= Source.data() + Source.size()) {

@@ -8,6 +8,16 @@ namespace qv {
 
 namespace {
 
+// Into a string the parser keeps, so names need no new string each.
+void AssignUpperAscii(std::string& out, std::string_view text) {
+    out.assign(text);
+    for (char& c : out) {
+        if (c >= 'a' && c <= 'z') {
+            c = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+}
+
 std::string UpperAscii(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -96,10 +106,11 @@ void CHtmlParser::ReportTag(std::string_view raw) {
         return;
     }
     if (raw[0] == '/') {
-        OnEndTag(UpperAscii(raw.substr(1)));
+        AssignUpperAscii(EndTagName, raw.substr(1));
+        OnEndTag(EndTagName);
         return;
     }
-    TagName = UpperAscii(raw);
+    AssignUpperAscii(TagName, raw);
     OnStartTag(TagName);
 }
 
@@ -110,7 +121,7 @@ void CHtmlParser::ReadAttributes(std::string_view bytes, std::size_t& pos) {
         while (pos < bytes.size() && bytes[pos] != '=' && bytes[pos] != ' ' && bytes[pos] != '>') {
             ++pos;
         }
-        AttributeName = UpperAscii(bytes.substr(mark, pos - mark));
+        AssignUpperAscii(AttributeName, bytes.substr(mark, pos - mark));
         SkipBlanks(bytes, pos);
         if (pos < bytes.size() && bytes[pos] == '=') {
             ++pos;
@@ -159,15 +170,16 @@ void CHtmlParser::ReportAttribute(std::string_view value) {
     AttributeName.clear();
 }
 
-std::string CHtmlParser::DecodeAddress(std::string_view raw) const {
+void CHtmlParser::DecodeAddress(std::string_view raw, std::string& out) const {
+    // Into the caller's string, which keeps its room from address to address.
     if ((!Entities || raw.find('&') == std::string_view::npos) && IsValidUtf8(raw)) {
-        return std::string(raw);
+        out.assign(raw);
+        return;
     }
-    std::string text = ImportedText(raw, Utf8);
+    out = ImportedText(raw, Utf8);
     if (Entities) {
-        text = ReplaceEntities(text, EUnknownEntity::Keep);
+        out = ReplaceEntities(out, EUnknownEntity::Keep);
     }
-    return text;
 }
 
 } // namespace qv

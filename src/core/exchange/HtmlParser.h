@@ -44,7 +44,7 @@ protected:
     [[nodiscard]] bool DecodesEntities() const { return Entities; }
     // An attribute value as text: the file's encoding, and character references replaced when
     // the file declares itself HTML (unknown names are left as written).
-    [[nodiscard]] std::string DecodeAddress(std::string_view raw) const;
+    void DecodeAddress(std::string_view raw, std::string& out) const;
 
 private:
     void ReportText(std::string_view raw);
@@ -53,6 +53,7 @@ private:
     void ReadAttributes(std::string_view bytes, std::size_t& pos);
 
     std::string TagName;
+    std::string EndTagName;
     std::string AttributeName;
     std::string Text; // a text run that needed decoding
     bool Utf8 = false;
