@@ -2,6 +2,7 @@
 
 #include "core/exchange/ExchangeFormat.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStringList>
@@ -41,8 +42,8 @@ QString CExchangeFileChooser::WithExtension(const QString& path, const CExchange
 
 std::optional<QString> CExchangeFileChooser::OpenFile(QWidget* parent,
                                                       const CExchangeFormat& format) {
-    const QString path =
-        QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), {}, QtFilter(format.Filter));
+    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Open"),
+                                                      QDir::homePath(), QtFilter(format.Filter));
     if (path.isEmpty()) {
         return std::nullopt;
     }
@@ -52,9 +53,9 @@ std::optional<QString> CExchangeFileChooser::OpenFile(QWidget* parent,
 std::optional<QString> CExchangeFileChooser::SaveFile(QWidget* parent,
                                                       const CExchangeFormat& format) {
     // The desktop's dialog asks before a file is overwritten.
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"),
-                                                      QString::fromUtf8(format.DefaultFileName),
-                                                      QtFilter(format.Filter));
+    const QString path = QFileDialog::getSaveFileName(
+        parent, QStringLiteral("Save As"),
+        QDir::home().filePath(QString::fromUtf8(format.DefaultFileName)), QtFilter(format.Filter));
     if (path.isEmpty()) {
         return std::nullopt;
     }

@@ -26,6 +26,7 @@ CExchangeFormatChoice::CExchangeFormatChoice(const QString& title, QWidget* pare
         layout->addWidget(button, row, 1);
         const std::size_t index = Buttons.size();
         Buttons.push_back(button);
+        Pictures.push_back(picture);
         ++row;
         connect(button, &QRadioButton::toggled, this, [this, index](bool checked) {
             if (checked) {
@@ -64,6 +65,17 @@ void CExchangeFormatChoice::Select(int number) {
     }
     if (button != nullptr) {
         button->setChecked(true);
+    }
+}
+
+void CExchangeFormatChoice::Hide(int number) {
+    const auto formats = ExchangeFormats();
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        if (formats[i].Number == number) {
+            Buttons[i]->setEnabled(false);
+            Buttons[i]->hide();
+            Pictures[i]->hide();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class QLabel;
 class QRadioButton;
 
 namespace qv {
@@ -23,6 +24,8 @@ public:
     // disabled.
     void Select(int number);
     void Disable(int number, const QString& reason);
+    // Leaves a format out altogether (one the dialog's direction cannot do).
+    void Hide(int number);
     [[nodiscard]] QRadioButton* Button(int number) const;
 
 Q_SIGNALS:
@@ -30,6 +33,7 @@ Q_SIGNALS:
 
 private:
     std::vector<QRadioButton*> Buttons;
+    std::vector<QLabel*> Pictures;
     std::size_t Current = 0; // the checked button
 };
 

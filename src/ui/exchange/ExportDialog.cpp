@@ -67,7 +67,7 @@ CExportDialog::CExportDialog(CProfile& profile, CPrompts& prompts, CExchangeFile
 
     for (const CExchangeFormat& format : ExchangeFormats()) {
         if (format.Export == nullptr) {
-            Formats->Disable(format.Number, {});
+            Formats->Hide(format.Number);
         }
     }
     connect(Formats, &CExchangeFormatChoice::Changed, this, &CExportDialog::OnFormatChanged);

@@ -49,9 +49,10 @@ CConfigDisplayPage::CConfigDisplayPage(const CDisplaySettings& settings, QWidget
 
     auto* order = new QGroupBox(QStringLiteral("Sort Order"));
     auto* orderLayout = new QVBoxLayout(order);
+    // Distinct from the link fields' keys; the rest are reached with the arrow keys.
     const char* names[] = {
-        "N&ame",           "Ra&ting", "Creation da&te", "Modification dat&e", "Date of last ca&ll",
-        "Number of call&s"};
+        "Name",           "Ra&ting", "Creat&ion date", "Modi&fication date", "Date of last call",
+        "Number of calls"};
     for (int i = 0; i < 6; ++i) {
         auto* button = new QRadioButton(QString::fromUtf8(names[i]));
         button->setObjectName(QStringLiteral("sort%1").arg(i));

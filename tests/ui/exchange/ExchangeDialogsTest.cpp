@@ -227,6 +227,10 @@ private Q_SLOTS:
         Show(dialog);
         QVERIFY(dialog.Formats->Button(0)->isChecked());
         QCOMPARE(dialog.Folder->text(), QStringLiteral("Saved"));
+        // Formats that are only read (browser profiles) are not offered.
+        for (const CExchangeFormat& format : ExchangeFormats()) {
+            QCOMPARE(dialog.Formats->Button(format.Number)->isVisible(), format.Export != nullptr);
+        }
         Click(dialog.Formats->Button(2));
         QVERIFY(!dialog.Folder->isEnabled());
         QVERIFY(dialog.Folder->text().isEmpty());
