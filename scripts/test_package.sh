@@ -36,7 +36,7 @@ seconds() { printf '%.1f' "$(echo "$2 - $1" | bc)"; }
 
 bash "$root/scripts/setup.sh"
 for tool in xdotool bc; do
-    command -v "$tool" >/dev/null || as_root apt-get install -y -qq "$tool" >/dev/null
+    command -v "$tool" >/dev/null || as_root apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$tool" >/dev/null
 done
 if dpkg-query -W -f='${Status}' quorvantile 2>/dev/null | grep -q 'install ok installed'; then
     echo "quorvantile is installed already; remove it first (apt-get remove quorvantile)" >&2
@@ -56,7 +56,7 @@ dpkg-deb --field "$deb" Depends
 
 step "installing"
 t0=$(now)
-as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$deb" >/dev/null
 t1=$(now)
 echo "installed in $(seconds "$t0" "$t1") s, $(dpkg -L quorvantile | wc -l) paths"
 desktop=/usr/share/applications/$id.desktop
@@ -126,7 +126,7 @@ app_pid=""
 
 step "removing"
 files=$(dpkg -L quorvantile | while read -r f; do [ -f "$f" ] && echo "$f"; done)
-as_root env DEBIAN_FRONTEND=noninteractive apt-get remove --purge -y -qq quorvantile >/dev/null
+as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 remove --purge -y -qq quorvantile >/dev/null
 left=""
 for f in $files; do
     [ -e "$f" ] && left="$left $f"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace qv {
@@ -8,8 +9,15 @@ namespace qv {
 class CShell {
 public:
     virtual ~CShell() = default;
-    // True when the desktop accepted the address.
+    // True when the desktop accepted the address; its opener may still fail afterwards.
     [[nodiscard]] virtual bool OpenAddress(const std::string& address) = 0;
+    // Opens the address and tells `done` whether the page was opened: at once when the
+    // address cannot be taken, otherwise once the desktop's opener has finished, which may be
+    // after this returns (the program goes on meanwhile). `done` is not called when the shell
+    // goes away first. By default the answer is what OpenAddress says.
+    virtual void OpenAddressThen(const std::string& address, std::function<void(bool)> done) {
+        done(OpenAddress(address));
+    }
 };
 
 } // namespace qv

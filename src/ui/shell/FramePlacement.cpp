@@ -46,6 +46,19 @@ void CFramePlacement::Store(CProfile& profile, bool maximized, bool minimized,
     profile.SetInt(Section, profile::FrameHeight, normal.height());
 }
 
+QRect CFramePlacement::FitInto(const QRect& wanted, const QRect& available) {
+    if (available.isEmpty()) {
+        return wanted;
+    }
+    const int width = std::min(wanted.width(), available.width());
+    const int height = std::min(wanted.height(), available.height());
+    const int left =
+        std::clamp(wanted.x(), available.x(), available.x() + available.width() - width);
+    const int top =
+        std::clamp(wanted.y(), available.y(), available.y() + available.height() - height);
+    return {left, top, width, height};
+}
+
 int CFramePlacement::KeywordViewWidth(const CProfile& profile, int desktopWidth) {
     int width = profile.GetInt(Section, profile::KeywordViewWidth, 0);
     if (width == 0) {

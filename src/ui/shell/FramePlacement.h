@@ -19,6 +19,11 @@ struct CFramePlacement {
     // minimized windows are stored as not maximized, with their restored rectangle.
     static void Store(CProfile& profile, bool maximized, bool minimized, const QRect& normal);
 
+    // The window's rectangle moved and, where it must, shrunk into the part of its screen that
+    // windows may use (without panels), so that its title bar and menu are on the screen at
+    // any scale factor.
+    [[nodiscard]] static QRect FitInto(const QRect& wanted, const QRect& available);
+
     // The stored category pane width, or its default for the desktop width, and never wider
     // than the desktop minus 100 pixels.
     [[nodiscard]] static int KeywordViewWidth(const CProfile& profile, int desktopWidth);

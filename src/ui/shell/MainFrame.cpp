@@ -53,6 +53,16 @@ QRect DesktopRect() {
     return screen != nullptr ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
+// The part of the screen a window at `rect` lands on that windows may use: the screen under
+// its centre, or the primary screen for a window not placed yet.
+QRect AvailableRect(const QRect& rect) {
+    const QScreen* screen = rect.isEmpty() ? nullptr : QGuiApplication::screenAt(rect.center());
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
 QPixmap StripCell(const QPixmap& strip, int index) {
     if (strip.isNull()) {
         return {};
@@ -70,9 +80,10 @@ CMainFrame::CMainFrame(CQuorvantileDoc& document, CProfile& profile, CShell& she
     setWindowIcon(LoadProgramIcon(FrameIconId));
 
     // Placement first, so the window never shows at a size it then leaves.
-    const QRect desktop = DesktopRect();
-    const CFramePlacement placement = CFramePlacement::Load(Profile, desktop);
-    setGeometry(placement.Normal.isEmpty() ? DefaultRect(desktop) : placement.Normal);
+    const CFramePlacement placement = CFramePlacement::Load(Profile, DesktopRect());
+    const QRect available = AvailableRect(placement.Normal);
+    setGeometry(CFramePlacement::FitInto(
+        placement.Normal.isEmpty() ? DefaultRect(available) : placement.Normal, available));
 
     CreateActions();
     CreateMenus();
@@ -110,8 +121,9 @@ std::vector<int> CMainFrame::ToolbarButtonWidths(const std::vector<int>& natural
 }
 
 QRect CMainFrame::DefaultRect(const QRect& desktop) {
-    const int width = std::max(640, desktop.width() * 4 / 5);
-    const int height = std::max(480, desktop.height() * 4 / 5);
+    // Four fifths of the screen, at least 640 by 480 where the screen has room for it.
+    const int width = std::min(desktop.width(), std::max(640, desktop.width() * 4 / 5));
+    const int height = std::min(desktop.height(), std::max(480, desktop.height() * 4 / 5));
     return {desktop.x() + (desktop.width() - width) / 2,
             desktop.y() + (desktop.height() - height) / 2, width, height};
 }
@@ -235,8 +247,17 @@ void CMainFrame::ShowAsStored() {
     const CFramePlacement placement = CFramePlacement::Load(Profile, DesktopRect());
     if (placement.Maximized) {
         showMaximized();
-    } else {
-        showNormal();
+        return;
+    }
+    showNormal();
+    // The window manager puts its title bar above the rectangle asked for, and the window does
+    // not shrink below what its contents need: the frame as a whole goes onto the screen.
+    const QRect available = AvailableRect(geometry());
+    const QRect frame = frameGeometry();
+    const QRect fitted = CFramePlacement::FitInto(frame, available);
+    if (fitted != frame) {
+        resize(size() - (frame.size() - fitted.size()));
+        move(fitted.topLeft());
     }
 }
 

@@ -24,9 +24,10 @@ QUrl CQtShell::UrlOf(const std::string& address) {
     if (!url.isValid() || url.scheme().isEmpty()) {
         return {};
     }
-    // Schemes that run code are not what a link collection opens.
+    // Schemes that run code are not what a link collection opens, and a browser's own
+    // query addresses (place: from Firefox exports) mean nothing outside that browser.
     static const QStringList refused{QStringLiteral("javascript"), QStringLiteral("data"),
-                                     QStringLiteral("vbscript")};
+                                     QStringLiteral("vbscript"), QStringLiteral("place")};
     if (refused.contains(url.scheme().toLower())) {
         return {};
     }
@@ -39,6 +40,24 @@ bool CQtShell::OpenAddress(const std::string& address) {
         return false;
     }
     return QDesktopServices::openUrl(url);
+}
+
+void CQtShell::OpenAddressThen(const std::string& address, std::function<void(bool)> done) {
+    const QUrl url = UrlOf(address);
+    if (!url.isValid()) {
+        done(false);
+        return;
+    }
+    if (Launch && LaunchedSchemes.contains(url.scheme().toLower())) {
+        Launch(url, std::move(done));
+        return;
+    }
+    done(QDesktopServices::openUrl(url));
+}
+
+void CQtShell::SetLauncher(Launcher launcher, QStringList schemes) {
+    Launch = std::move(launcher);
+    LaunchedSchemes = std::move(schemes);
 }
 
 CMessage CQtShell::OpenFailureMessage() {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 #include <functional>
@@ -19,10 +20,15 @@ class CQtShell : public QObject, public CShell {
     Q_OBJECT
 public:
     using FailureHandler = std::function<void(const QString& address)>;
+    // Runs the desktop's opener for a URL and tells the callback whether it succeeded.
+    using Launcher = std::function<void(const QUrl& url, std::function<void(bool)> done)>;
 
     explicit CQtShell(QObject* parent = nullptr);
 
     [[nodiscard]] bool OpenAddress(const std::string& address) override;
+    // With a launcher for the address's scheme, waits for the opener's outcome; otherwise the
+    // desktop's own answer counts.
+    void OpenAddressThen(const std::string& address, std::function<void(bool)> done) override;
     // What an address becomes for the desktop; an invalid URL when it cannot be opened.
     [[nodiscard]] static QUrl UrlOf(const std::string& address);
 
@@ -30,11 +36,15 @@ public:
     [[nodiscard]] static CMessage OpenFailureMessage();
 
     void SetFailureHandler(FailureHandler handler);
+    // The opener to wait for, for the schemes it takes (the program's CUrlOpener).
+    void SetLauncher(Launcher launcher, QStringList schemes);
     // An opener that failed after accepting the address calls this.
     void ReportLaterFailure(const QString& address);
 
 private:
     FailureHandler OnFailure;
+    Launcher Launch;
+    QStringList LaunchedSchemes;
 };
 
 } // namespace qv

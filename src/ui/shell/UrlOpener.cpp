@@ -5,23 +5,23 @@
 #include <QDesktopServices>
 #include <QProcess>
 
+#include <memory>
+#include <utility>
+
 namespace qv {
 
-namespace {
-
-const QStringList& Schemes() {
+const QStringList& CUrlOpener::Schemes() {
     static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"),
                                      QStringLiteral("ftp"),  QStringLiteral("mailto"),
                                      QStringLiteral("file"), QStringLiteral("news")};
     return schemes;
 }
 
-} // namespace
-
 CUrlOpener::CUrlOpener(CQtShell& shell, QObject* parent) : QObject(parent), Shell(shell) {}
 
 CUrlOpener::~CUrlOpener() {
     if (Installed) {
+        Shell.SetLauncher({}, {});
         for (const QString& scheme : Schemes()) {
             QDesktopServices::unsetUrlHandler(scheme);
         }
@@ -33,23 +33,35 @@ void CUrlOpener::Install() {
         QDesktopServices::setUrlHandler(scheme, this, "Open");
     }
     Installed = true;
+    Shell.SetLauncher(
+        [this](const QUrl& url, std::function<void(bool)> done) { Run(url, std::move(done)); },
+        Schemes());
 }
 
 void CUrlOpener::Open(const QUrl& url) {
-    auto* process = new QProcess(this);
     const QString address = url.toString();
+    Run(url, [this, address](bool opened) {
+        if (!opened) {
+            Shell.ReportLaterFailure(address);
+        }
+    });
+}
+
+void CUrlOpener::Run(const QUrl& url, std::function<void(bool)> done) {
+    auto* process = new QProcess(this);
+    auto report = std::make_shared<std::function<void(bool)>>(std::move(done));
     connect(process, &QProcess::errorOccurred, this,
-            [this, process, address](QProcess::ProcessError error) {
+            [process, report](QProcess::ProcessError error) {
                 if (error == QProcess::FailedToStart) {
-                    Shell.ReportLaterFailure(address);
+                    (*report)(false);
                     process->deleteLater();
                 }
             });
+    // xdg-open ends as soon as it has handed the address on; its status says whether that
+    // worked (no browser configured, the address refused).
     connect(process, &QProcess::finished, this,
-            [this, process, address](int exitCode, QProcess::ExitStatus status) {
-                if (status != QProcess::NormalExit || exitCode != 0) {
-                    Shell.ReportLaterFailure(address);
-                }
+            [process, report](int exitCode, QProcess::ExitStatus status) {
+                (*report)(status == QProcess::NormalExit && exitCode == 0);
                 process->deleteLater();
             });
     // The address goes as one argument, never through a shell.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 namespace qv {
 
@@ -16,8 +19,14 @@ public:
     explicit CUrlOpener(CQtShell& shell, QObject* parent = nullptr);
     ~CUrlOpener() override;
 
-    // Registers this opener with QDesktopServices for the usual link schemes.
+    // Registers this opener with QDesktopServices for the usual link schemes, and with the
+    // shell, which then waits for its outcome when a link is opened.
     void Install();
+    [[nodiscard]] static const QStringList& Schemes();
+
+    // Runs xdg-open for the URL without blocking; `done` learns whether it succeeded (it is
+    // not called when this opener is destroyed first).
+    void Run(const QUrl& url, std::function<void(bool)> done);
 
 public Q_SLOTS:
     void Open(const QUrl& url);

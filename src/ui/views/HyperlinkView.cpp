@@ -20,6 +20,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QResizeEvent>
 
 #include <algorithm>
@@ -435,12 +436,26 @@ void CHyperlinkView::OpenLink(CHyperlink& link) {
     if (link.Address.empty()) {
         return;
     }
-    if (!Shell.OpenAddress(link.Address)) {
+    // A call counts once the desktop reports the page opened; by then the view or the link
+    // may be gone.
+    Shell.OpenAddressThen(link.Address,
+                          [view = QPointer<CHyperlinkView>(this), called = &link](bool opened) {
+                              if (view != nullptr) {
+                                  view->LinkOpened(called, opened);
+                              }
+                          });
+}
+
+void CHyperlinkView::LinkOpened(CHyperlink* link, bool opened) {
+    if (!opened) {
         ShowMessage(ids::SiteCannotBeOpened);
         return;
     }
-    link.RecordCall();
-    RebuildRow(link);
+    if (!Document.Hyperlinks().Contains(link)) {
+        return; // deleted while the browser started
+    }
+    link->RecordCall();
+    RebuildRow(*link);
     Document.SaveCollection();
 }
 

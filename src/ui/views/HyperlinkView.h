@@ -95,6 +95,8 @@ private:
     void AddCategoriesLine(CHyperlink& link);
     void AddCategory(CKeyword& keyword, bool selectable);
     void RebuildRow(CHyperlink& link);
+    // The outcome of opening a link: counted as a call when it opened and is still live.
+    void LinkOpened(CHyperlink* link, bool opened);
     void ReportSelection();
     void LocateLink(CHyperlink& link);
     void OnNewLink();

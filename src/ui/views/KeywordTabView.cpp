@@ -26,6 +26,18 @@ constexpr ColorRef Hover = 0x88E8FF;
 
 enum ELink { LinkCategories = 0, LinkLetter = 1, LinkSearch = 2, LinkSearchOptions = 3 };
 
+// The gaps and the field's width of each look, roomiest first.
+struct CLookSizes {
+    int LeftMargin;
+    int PartGap; // around the separator and before the field
+    int LetterGap;
+    int FieldWidth;
+    int LinkGap; // between the field and the links after it
+};
+constexpr CLookSizes LookSizes[] = {{13, 10, 6, 100, 8}, {8, 6, 3, 80, 6}, {4, 3, 1, 64, 4}};
+// Room between the search field's frame and its text.
+constexpr int FieldTextMargin = 3;
+
 void ShowPlain(CPrompts& prompts, int id) {
     CMessage message;
     message.Text = std::string(LoadString(id));
@@ -39,7 +51,6 @@ CKeywordTabView::CKeywordTabView(CQuorvantileDoc& document, CPaneHost& host, QWi
     : CHyperTextView(parent), Document(document), Host(host) {
     setObjectName(QStringLiteral("KeywordTabView"));
     SetBackgroundColor(BarColor);
-    SetLeftMargin(13);
     SetTopMargin(9);
     SetBottomMargin(0);
     setFrameShape(QFrame::NoFrame);
@@ -63,10 +74,16 @@ CHyperLinkElement* CKeywordTabView::LetterLink(char letter) const {
 void CKeywordTabView::OnFirstUpdate() {
     Build();
     Highlight();
+    FitToWidth();
 }
 
 void CKeywordTabView::Build() {
+    // Typing goes on across a rebuild for a new width.
+    const bool typing = Field != nullptr && Field->Edit()->hasFocus();
+    const QString typed = Field != nullptr ? Field->GetText() : QString();
+    const CLookSizes& sizes = LookSizes[static_cast<int>(Look)];
     DeleteAllItems();
+    SetLeftMargin(sizes.LeftMargin);
     SetBold(true);
     SetTextColor(White);
     SetBkColor(BarColor);
@@ -75,38 +92,86 @@ void CKeywordTabView::Build() {
     SetHoverColor(Hover);
     Categories = &AddLink(UiText(ids::Categories), LinkCategories, QString(), nullptr, 0);
 
-    MoveBy(10, 0);
+    MoveBy(sizes.PartGap, 0);
     SetBold(false);
     SetTextColor(Separator);
     AddText(QStringLiteral("|"), 0);
 
-    MoveBy(10, 0);
+    MoveBy(sizes.PartGap, 0);
     SetBold(true);
     SetTextColor(White);
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
         const QString text(QLatin1Char{letter});
         Letters[letter - 'A'] = &AddLink(text, LinkLetter, text, nullptr, 0);
-        MoveBy(6, 0);
+        MoveBy(sizes.LetterGap, 0);
     }
 
-    MoveBy(10, -3);
+    MoveBy(sizes.PartGap, -3);
     SetBold(false);
-    Field = &AddEditField(100, 20);
+    Field = &AddEditField(sizes.FieldWidth, 20);
     Field->Edit()->setObjectName(QStringLiteral("SearchField"));
+    Field->Edit()->setTextMargins(FieldTextMargin, 0, FieldTextMargin, 0);
     Field->Edit()->installEventFilter(this);
     connect(Field->Edit(), &QLineEdit::returnPressed, this, &CKeywordTabView::RunSearch);
+    Field->SetText(typed);
 
-    MoveBy(8, 3);
+    MoveBy(sizes.LinkGap, 3);
     SetBold(true);
     Search = &AddLink(UiText(ids::Search), LinkSearch, QString(), nullptr, 0);
-    MoveBy(8, 0);
+    MoveBy(sizes.LinkGap, 0);
     Options = &AddLink(UiText(ids::SearchOptions), LinkSearchOptions, QString(), nullptr, 0);
     UpdateView();
+    NeededWidth[static_cast<int>(Look)] = ContentRight() + sizes.LeftMargin;
+    if (typing) {
+        Field->Edit()->setFocus();
+    }
+}
+
+int CKeywordTabView::ContentRight() const {
+    return Options != nullptr ? Options->GetRect().Right : 0;
+}
+
+void CKeywordTabView::resizeEvent(QResizeEvent* event) {
+    CHyperTextView::resizeEvent(event);
+    FitToWidth();
+}
+
+void CKeywordTabView::FitToWidth() {
+    if (Categories == nullptr) {
+        return; // not built yet
+    }
+    const int width = viewport()->width();
+    const ELook before = Look;
+    for (const ELook look : {ELook::Roomy, ELook::Compact, ELook::Tight}) {
+        int& needed = NeededWidth[static_cast<int>(look)];
+        if (needed == 0 && look != ELook::Tight) {
+            Look = look; // measured by building it once
+            Build();
+        }
+        if (look == ELook::Tight || needed <= width) {
+            if (look != Look || look != before) {
+                Look = look;
+                Build();
+                Highlight();
+            }
+            break;
+        }
+    }
+    UpdateScrollSizes();
 }
 
 void CKeywordTabView::UpdateScrollSizes() {
-    // The bar never scrolls.
-    SetScrollSizes(QSize(1, 1), QSize(1, 1), QSize(1, 1));
+    // The bar scrolls only when even its tightest look is wider than the window, and then
+    // shows its search end, the part that takes typing.
+    const int overflow =
+        Categories != nullptr ? NeededWidth[static_cast<int>(Look)] - viewport()->width() : 0;
+    if (overflow <= 0) {
+        SetScrollSizes(QSize(1, 1), QSize(1, 1), QSize(1, 1));
+        ScrollTo(0, 0);
+        return;
+    }
+    SetScrollSizes(QSize(viewport()->width() + overflow, 1), QSize(1, 1), QSize(1, 1));
+    ScrollTo(overflow, 0);
 }
 
 void CKeywordTabView::OnDraw(QPainter& painter) {

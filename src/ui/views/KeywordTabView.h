@@ -52,10 +52,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // How closely the bar packs its parts: from the roomy look down to the tightest, so that a
+    // narrow window still shows the search field and its links.
+    enum class ELook { Roomy, Compact, Tight };
     void Build();
     void Highlight();
     void OnEscape();
+    // Picks the roomiest look that fits the width, rebuilding only when the look changes;
+    // when even the tightest does not fit, the bar is scrolled so its search end shows.
+    void FitToWidth();
+    [[nodiscard]] int ContentRight() const;
 
     CQuorvantileDoc& Document;
     CPaneHost& Host;
@@ -64,6 +73,9 @@ private:
     CHyperEditElement* Field = nullptr;
     CHyperLinkElement* Search = nullptr;
     CHyperLinkElement* Options = nullptr;
+    ELook Look = ELook::Roomy;
+    // The width each look needs, measured when it was last built; 0 while unknown.
+    int NeededWidth[3] = {};
 };
 
 } // namespace qv

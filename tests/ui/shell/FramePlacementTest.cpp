@@ -99,6 +99,28 @@ private Q_SLOTS:
         QFETCH(int, width);
         QCOMPARE(CFramePlacement::KeywordViewWidth(profile, desktop), width);
     }
+
+    // The screen of 1280 by 1024 pixels at scale factor 2, with a panel of 24 at the top.
+    void fitInto_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("fitted");
+        const QRect available(0, 12, 640, 500);
+        QTest::newRow("inside stays") << QRect(10, 20, 600, 400) << QRect(10, 20, 600, 400);
+        QTest::newRow("above the top comes down")
+            << QRect(0, -16, 640, 480) << QRect(0, 12, 640, 480);
+        QTest::newRow("off the right comes left")
+            << QRect(300, 20, 600, 400) << QRect(40, 20, 600, 400);
+        QTest::newRow("larger than the screen shrinks")
+            << QRect(-50, -50, 1100, 900) << QRect(0, 12, 640, 500);
+        QTest::newRow("below the bottom comes up")
+            << QRect(0, 400, 300, 300) << QRect(0, 212, 300, 300);
+    }
+
+    void fitInto() {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, fitted);
+        QCOMPARE(CFramePlacement::FitInto(wanted, QRect(0, 12, 640, 500)), fitted);
+    }
 };
 
 QTEST_MAIN(FramePlacementTest)

@@ -255,6 +255,8 @@ private Q_SLOTS:
         QTest::newRow("mail") << QStringLiteral("mailto:someone@example.org") << true;
         QTest::newRow("blank") << QStringLiteral("   ") << false;
         QTest::newRow("script") << QStringLiteral("javascript:alert(1)") << false;
+        QTest::newRow("firefox query")
+            << QStringLiteral("place:type=6&sort=14&maxResults=10") << false;
         QTest::newRow("garbage") << QStringLiteral("http://[::1") << false;
     }
 

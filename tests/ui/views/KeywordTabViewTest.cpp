@@ -4,6 +4,7 @@
 #include "core/collection/SearchSettings.h"
 #include "core/collection/StringTable.h"
 #include "ui/hyperview/HyperEditElement.h"
+#include "ui/hyperview/HyperLinkElement.h"
 #include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkView.h"
 #include "ui/views/KeywordTabView.h"
@@ -194,6 +195,39 @@ private Q_SLOTS:
         fixture.Doc.ApplySearchOptions(options);
         QVERIFY(window.HyperlinkView().ShowsNoEntriesFound());
         QCOMPARE(window.TabView().SearchField()->GetText(), QStringLiteral("news"));
+    }
+
+    // However narrow the window, the search field and its two links are inside the bar, with
+    // room between the field's frame and its text; what was typed survives a new width.
+    void theSearchEndStaysReachable_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1000;
+        QTest::newRow("800 pixels") << 800;
+        QTest::newRow("scale factor 2 on 1280") << 620;
+        QTest::newRow("narrow") << 420;
+    }
+
+    void theSearchEndStaysReachable() {
+        QFETCH(int, width);
+        CWindowFixture fixture;
+        CMainFrame& window = fixture.Window();
+        CKeywordTabView& tabs = window.TabView();
+        tabs.SearchField()->SetText(QStringLiteral("typed"));
+        window.resize(width, 500);
+        QTRY_VERIFY(tabs.viewport()->width() <= width);
+        QCoreApplication::processEvents();
+        const int right = tabs.viewport()->width();
+        for (const CHyperElement* element :
+             {static_cast<const CHyperElement*>(tabs.SearchField()),
+              static_cast<const CHyperElement*>(tabs.SearchOptionsLink())}) {
+            const CHyperRect shown = tabs.GetItemRect(element);
+            QVERIFY2(
+                !shown.IsEmpty() && shown.Left >= 0 && shown.Right <= right,
+                qPrintable(
+                    QStringLiteral("%1..%2 of %3").arg(shown.Left).arg(shown.Right).arg(right)));
+        }
+        QCOMPARE(tabs.SearchField()->GetText(), QStringLiteral("typed"));
+        QVERIFY(tabs.SearchField()->Edit()->textMargins().left() > 0);
     }
 };
 

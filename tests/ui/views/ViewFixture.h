@@ -12,21 +12,39 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace qv::test {
 
-// Records what the desktop was asked to open; fails on request.
+// Records what the desktop was asked to open; fails on request. With Defer, the outcome of an
+// opening waits in Pending until the test answers it, as the desktop's opener answers later.
 class CFakeShell : public CShell {
 public:
     bool OpenAddress(const std::string& address) override {
         Asked.push_back(address);
         return !Fail;
     }
+    void OpenAddressThen(const std::string& address, std::function<void(bool)> done) override {
+        if (!Defer) {
+            done(OpenAddress(address));
+            return;
+        }
+        Asked.push_back(address);
+        Pending.push_back(std::move(done));
+    }
+    // Answers the oldest waiting opening.
+    void Answer(bool opened) {
+        auto done = std::move(Pending.front());
+        Pending.erase(Pending.begin());
+        done(opened);
+    }
     std::vector<std::string> Asked;
+    std::vector<std::function<void(bool)>> Pending;
     bool Fail = false;
+    bool Defer = false;
 };
 
 // A document in memory with the real main window around it: the tab bar, the category pane
