@@ -16,6 +16,17 @@ struct CBrowserPage {
     // Larger is more recent: the window's last activation (or the tab's last access) in
     // milliseconds since 1970; 0 when the source cannot tell.
     std::int64_t LastActive = 0;
+    // "Firefox", "Chromium", "Google Chrome": which browser shows it.
+    std::string Browser;
+};
+
+// A title a browser window shows right now for its selected tab, without the address (the
+// desktop's window list knows titles only); it names and ranks the page of the session files
+// that it matches.
+struct CBrowserWindowTitle {
+    std::string Title;
+    std::string Browser;
+    std::int64_t LastActive = 0;
 };
 
 // Where pages come from: a browser's session file, the window titles of the desktop. A source
@@ -25,6 +36,8 @@ class CPageSource {
 public:
     virtual ~CPageSource() = default;
     [[nodiscard]] virtual std::vector<CBrowserPage> Pages() = 0;
+    // Live window titles, for sources that see windows rather than tabs.
+    [[nodiscard]] virtual std::vector<CBrowserWindowTitle> WindowTitles() { return {}; }
 };
 
 } // namespace qv

@@ -35,8 +35,12 @@ public:
 
     // Merges pages of several sources: one pair per address (the first title that is not
     // empty and not the address itself wins), selected tabs before the others, more recent
-    // first, otherwise in the order given. Pages without an address are dropped.
+    // first, otherwise in the order given. Only web, FTP and file addresses on one line are
+    // kept; a page without a title is named by its address.
     [[nodiscard]] static std::vector<CBrowserPage> Merge(std::vector<CBrowserPage> pages);
+    // Window titles name and rank the selected tabs they show (see CBrowserWindowTitle).
+    static void ApplyWindowTitles(const std::vector<CBrowserWindowTitle>& titles,
+                                  std::vector<CBrowserPage>& pages);
 
 private:
     CSources Sources;

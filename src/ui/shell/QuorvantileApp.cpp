@@ -11,6 +11,7 @@
 #include "ui/help/HelpRouter.h"
 #include "ui/help/HelpWindowHost.h"
 #include "ui/shell/AboutDialog.h"
+#include "ui/shell/DesktopPageSources.h"
 #include "ui/shell/DocumentCommands.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QtProfile.h"
@@ -73,6 +74,8 @@ bool CQuorvantileApp::InitInstance() {
         // The real desktop opener; tests install their own and start without it.
         Opener = std::make_unique<CUrlOpener>(*DesktopShell);
         Opener->Install();
+        // The pages open in the browsers, for New Link; tests bring their own.
+        InstallDesktopPageSources();
     }
     CHelpRouter::Instance().SetHandler([this](unsigned context) { ShowHelp(context); });
 

@@ -107,8 +107,8 @@ void HyperlinkSheetTest::newLinkWithoutBrowsersStartsEmpty() {
 
 void HyperlinkSheetTest::newLinkProposesTheFirstBrowserPage() {
     ShowBrowserPages({{"Alpha Page \u2013 \u00DCmlaut & \u201Cquotes\u201D",
-                       "http://127.0.0.1:8765/a.html", true, 20},
-                      {"Beta Page", "http://127.0.0.1:8765/b.html", false, 10}});
+                       "http://127.0.0.1:8765/a.html", true, 20, "Firefox"},
+                      {"Beta Page", "http://127.0.0.1:8765/b.html", false, 10, "Firefox"}});
     CSheetFixture fixture;
     fixture.Select(fixture.Keyword("Garden"));
     WhenModal<CHyperlinkPropertySheet>(this, [&](CHyperlinkPropertySheet& sheet) {
@@ -133,8 +133,8 @@ void HyperlinkSheetTest::newLinkProposesTheFirstBrowserPage() {
 }
 
 void HyperlinkSheetTest::choosingAPageFillsNameAndAddress() {
-    ShowBrowserPages(
-        {{"Alpha", "http://127.0.0.1/a", true, 2}, {"Beta", "http://127.0.0.1/b", false, 1}});
+    ShowBrowserPages({{"Alpha", "http://127.0.0.1/a", true, 2, "Firefox"},
+                      {"Beta", "http://127.0.0.1/b", false, 1, "Firefox"}});
     CSheetFixture fixture;
     CKeyword* garden = fixture.Keyword("Garden");
     CHyperlink link;
@@ -152,7 +152,7 @@ void HyperlinkSheetTest::choosingAPageFillsNameAndAddress() {
     CBrowserComboBox& name = sheet.General().NameField();
     name.setEditText(QStringLiteral("typed"));
     // Opening the list reads the browsers again and keeps what was typed.
-    ShowBrowserPages({{"Gamma", "http://127.0.0.1/c", true, 3}});
+    ShowBrowserPages({{"Gamma", "http://127.0.0.1/c", true, 3, "Firefox"}});
     name.Refill();
     QCOMPARE(name.count(), 1);
     QCOMPARE(name.currentText(), QStringLiteral("typed"));
@@ -419,7 +419,7 @@ void HyperlinkSheetTest::doubleClickAndAltEnterOpenProperties() {
 }
 
 void HyperlinkSheetTest::addressFromOutsideIsFilledIn() {
-    ShowBrowserPages({{"Browser page", "http://127.0.0.1/b", true, 1}});
+    ShowBrowserPages({{"Browser page", "http://127.0.0.1/b", true, 1, "Firefox"}});
     CSheetFixture fixture;
     CKeyword* garden = fixture.Keyword("Garden");
     fixture.Select(garden);
