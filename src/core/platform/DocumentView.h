@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace qv {
 
 class CKeyword;
@@ -41,12 +43,19 @@ enum class EHint : int {
     // A link was entered (New Link, or an address from outside); object: the new link. The
     // link pane shows it and selects it when it belongs to what is shown.
     HyperlinkAdded = 14,
+    // A pane's edit removed records beyond those it shows itself (expired Recycle Bin entries
+    // purged on the way); object: the removed records, which may be destroyed already. Drop
+    // the items that showed them.
+    RecordsRemoved = 15,
 };
 
 // The record a hint is about, when it is about one.
 struct CHintObject {
     CKeyword* Keyword = nullptr;
     CHyperlink* Hyperlink = nullptr;
+    // With RecordsRemoved: the addresses only find items, nothing is read through them.
+    const std::vector<const CKeyword*>* RemovedKeywords = nullptr;
+    const std::vector<const CHyperlink*>* RemovedHyperlinks = nullptr;
 };
 
 // A pane that shows the document. Registered with the document, which outlives it or is told

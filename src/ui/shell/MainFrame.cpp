@@ -12,6 +12,7 @@
 #include "ui/views/HyperlinkView.h"
 #include "ui/views/KeywordTabView.h"
 #include "ui/views/KeywordView.h"
+#include "ui/views/QtEditPrompts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -372,6 +373,16 @@ void CMainFrame::UpdateCommandUI() {
     }
     Action(ToggleToolbar)->setChecked(!Tools->isHidden());
     Action(ToggleStatusBar)->setChecked(!statusBar()->isHidden());
+}
+
+CEditPrompts& CMainFrame::EditPrompts() {
+    if (EditPromptsInUse != nullptr) {
+        return *EditPromptsInUse;
+    }
+    if (!Dialogs) {
+        Dialogs = std::make_unique<CQtEditPrompts>(Document, *this);
+    }
+    return *Dialogs;
 }
 
 void CMainFrame::SetActivePane(QWidget* pane) {

@@ -28,6 +28,8 @@ class CProfile;
 class CQuorvantileDoc;
 class CShell;
 class CDocumentCommands;
+class CEditPrompts;
+class CQtEditPrompts;
 
 // The main window: the menu bar with every command, the toolbar of 15 buttons, the status bar
 // with the command prompts and the lock-key panes, and the splitter with the tab bar across
@@ -86,6 +88,10 @@ public:
     void SetActivePane(QWidget* pane) override;
     void PopupContextMenu(int menuId, const QPoint& globalPosition) override;
     void SendCommand(int id) override { RunCommand(id); }
+    [[nodiscard]] CEditPrompts& EditPrompts() override;
+    // Answers the editing questions from elsewhere than the dialogs (a test's script); the
+    // prompts must outlive the frame or be replaced before they go.
+    void UseEditPrompts(CEditPrompts& prompts) { EditPromptsInUse = &prompts; }
 
     // ---- CDocumentView: every hint may change what is enabled ----
     void OnUpdate(CDocumentView* sender, EHint hint, const CHintObject& object) override;
@@ -119,6 +125,8 @@ private:
     CProfile& Profile;
     CShell& Shell;
     std::unique_ptr<CDocumentCommands> DocCommands;
+    std::unique_ptr<CQtEditPrompts> Dialogs;
+    CEditPrompts* EditPromptsInUse = nullptr;
     CCommandTarget* Application = nullptr;
     std::map<int, QAction*> Actions;
     QToolBar* Tools = nullptr;

@@ -14,6 +14,7 @@
 #include "ui/hyperview/HyperFont.h"
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/HyperlinkEdits.h"
 #include "ui/views/LinkSheetFlow.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/ViewFormats.h"
@@ -348,6 +349,15 @@ void CHyperlinkView::SelectRow(CHyperlink* link) {
     SelectOnly(RowOf(link));
 }
 
+void CHyperlinkView::SelectRows(const CHyperlinkList& links) {
+    SelectOnly(nullptr);
+    for (CHyperlink* link : links) {
+        if (CHyperListItem* item = RowOf(link); item != nullptr && !item->Selected) {
+            ToggleSelect(item);
+        }
+    }
+}
+
 // ---- selection and scrolling reported to the document ----
 
 void CHyperlinkView::OnSelChanged() {
@@ -382,7 +392,7 @@ void CHyperlinkView::OnUpdate(CDocumentView*, EHint hint, const CHintObject& obj
         OnLinkAdded(object.Hyperlink);
         break;
     case EHint::PasteHyperlinks:
-        PasteLinks();
+        Edits().Paste();
         break;
     case EHint::ClipboardChanged:
         if (Document.ClipboardHyperlinks().IsEmpty() || !Document.AreClipboardHyperlinksCut()) {
@@ -527,13 +537,13 @@ void CHyperlinkView::OnCommand(int id) {
         }
         break;
     case Delete:
-        DeleteLinks(selected);
+        Edits().Delete(selected);
         break;
     case Cut:
-        CutLinks(selected);
+        Edits().Cut(selected);
         break;
     case Copy:
-        CopyLinks(selected);
+        Edits().Copy(selected);
         break;
     default:
         break;
@@ -590,12 +600,9 @@ void CHyperlinkView::OnLinkAdded(CHyperlink* link) {
     }
 }
 
-// The editing work arrives with the property sheets and the clipboard.
-void CHyperlinkView::CutLinks(const CHyperlinkList&) {}
-void CHyperlinkView::CopyLinks(const CHyperlinkList&) {}
-void CHyperlinkView::DeleteLinks(const CHyperlinkList&) {}
-void CHyperlinkView::PasteLinks() {}
-void CHyperlinkView::MoveLinksTo(CHyperView&, bool) {}
+CHyperlinkEdits CHyperlinkView::Edits() {
+    return CHyperlinkEdits(*this, Document, Host.EditPrompts());
+}
 
 // ---- drag and drop ----
 
@@ -609,12 +616,12 @@ void CHyperlinkView::OnBeginDrag(unsigned& format, int& allowedEffects) {
 }
 
 bool CHyperlinkView::OnDropMove(CHyperView& target) {
-    MoveLinksTo(target, false);
+    Edits().Drop(DraggedLinks, &target == this, false);
     return true;
 }
 
 bool CHyperlinkView::OnDropCopy(CHyperView& target) {
-    MoveLinksTo(target, true);
+    Edits().Drop(DraggedLinks, &target == this, true);
     return true;
 }
 

@@ -12,6 +12,7 @@
 namespace qv {
 
 class CKeyword;
+class CHyperlinkEdits;
 class CPaneHost;
 class CQuorvantileDoc;
 class CShell;
@@ -43,6 +44,8 @@ public:
     [[nodiscard]] CHyperListItem* RowOf(const CHyperlink* link) const;
     // Selects a row as a click would (for the keyboard and for tests).
     void SelectRow(CHyperlink* link);
+    // Selects exactly the rows of the links, as Ctrl-clicks from nothing would.
+    void SelectRows(const CHyperlinkList& links);
 
     // ---- CDocumentView ----
     void OnUpdate(CDocumentView* sender, EHint hint, const CHintObject& object) override;
@@ -66,15 +69,10 @@ protected:
     void OnEndDrag() override;
     [[nodiscard]] bool CanDropOnItem(CHyperListItem* item, unsigned format, int& effects) override;
 
-    // The editing work that comes with the clipboard, property sheets and drag and drop; the
-    // commands reach these with their rules checked.
+    // The editing work that comes with the property sheets; the commands reach these with
+    // their rules checked.
     virtual void EditProperties(CHyperlink& link);
     virtual void EditNewLink(CKeyword& keyword);
-    virtual void CutLinks(const CHyperlinkList& links);
-    virtual void CopyLinks(const CHyperlinkList& links);
-    virtual void DeleteLinks(const CHyperlinkList& links);
-    virtual void PasteLinks();
-    virtual void MoveLinksTo(CHyperView& target, bool copy);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -85,6 +83,10 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    friend class CHyperlinkEdits;
+
+    // Cut, Copy, Delete, Paste and drops, through the core's editing rules.
+    [[nodiscard]] CHyperlinkEdits Edits();
     void Show();
     void AddHeader(const QString& text);
     void AddRow(CHyperlink& link);

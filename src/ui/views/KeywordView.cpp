@@ -10,6 +10,7 @@
 #include "core/platform/Prompts.h"
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/KeywordEdits.h"
 #include "ui/views/KeywordSheetFlow.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/SelectCategoryDialog.h"
@@ -205,6 +206,10 @@ void CKeywordView::BuildTree(bool restoring) {
 void CKeywordView::Expand(CHyperTreeItem& item) {
     // One branch open per level: the siblings close first.
     CollapseChildren(item.Parent);
+    Refill(item);
+}
+
+void CKeywordView::Refill(CHyperTreeItem& item) {
     BeginChildren(&item);
     const CKeyword* parent = KeywordOf(&item);
     if (item.Value == ValueRecycleBin || item.Value == ValueDeleted) {
@@ -324,8 +329,12 @@ void CKeywordView::ClickItem(CHyperTreeItem* item) {
     if (item == nullptr || item == FocusItem()) {
         return;
     }
-    Activate(*item, true);
-    SelectItem(item);
+    ActivateItem(*item);
+}
+
+void CKeywordView::ActivateItem(CHyperTreeItem& item) {
+    Activate(item, true);
+    SelectItem(&item);
 }
 
 bool CKeywordView::SelectHierarchical(CKeyword* keyword, bool root, bool recycleBin, bool notify) {
@@ -445,7 +454,7 @@ void CKeywordView::RestoreState() {
 
 // ---- document notifications ----
 
-void CKeywordView::OnUpdate(CDocumentView*, EHint hint, const CHintObject&) {
+void CKeywordView::OnUpdate(CDocumentView*, EHint hint, const CHintObject& object) {
     const CSelection& selection = Document.CurrentSelection();
     switch (hint) {
     case EHint::ModeChanged:
@@ -465,9 +474,10 @@ void CKeywordView::OnUpdate(CDocumentView*, EHint hint, const CHintObject&) {
         OnNewKeyword();
         break;
     case EHint::PasteKeyword:
-        if (CHyperTreeItem* item = FocusItem()) {
-            PasteKeyword(*item);
-        }
+        PasteKeyword();
+        break;
+    case EHint::RecordsRemoved:
+        OnRecordsRemoved(object);
         break;
     case EHint::ClipboardChanged:
         if (Document.ClipboardKeyword() == nullptr || !Document.IsClipboardKeywordCut()) {
@@ -515,6 +525,11 @@ bool CKeywordView::HandlesCommand(int id) const {
 
 bool CKeywordView::IsCommandEnabled(int id) const {
     const CHyperTreeItem* item = FocusItem();
+    // Outside the tree an item stands for the categories its names select; an item that
+    // selects none (a stale focus in a letter list or the results) has nothing to act on.
+    if (!IsHierarchical() && id != OpenItem && Document.CurrentSelection().Keywords.IsEmpty()) {
+        return false;
+    }
     switch (id) {
     case Properties:
     case Copy:
@@ -579,13 +594,13 @@ void CKeywordView::OnCommand(int id) {
         }
         break;
     case Delete:
-        DeleteKeyword(*item);
+        Edits().Delete(KeywordOf(item));
         break;
     case Cut:
-        CutKeyword(*item);
+        Edits().Cut(*item);
         break;
     case Copy:
-        CopyKeyword(*item);
+        Edits().Copy(*item);
         break;
     default:
         break;
@@ -665,12 +680,25 @@ void CKeywordView::EditNewKeyword(CHyperTreeItem& item) {
     SelectItem(&item);
 }
 
-// The editing work arrives with the clipboard.
-void CKeywordView::CutKeyword(CHyperTreeItem&) {}
-void CKeywordView::CopyKeyword(CHyperTreeItem&) {}
-void CKeywordView::DeleteKeyword(CHyperTreeItem&) {}
-void CKeywordView::PasteKeyword(CHyperTreeItem&) {}
-void CKeywordView::MoveKeywordTo(CKeyword*, bool) {}
+CKeywordEdits CKeywordView::Edits() {
+    return CKeywordEdits(*this, Document, Host.EditPrompts());
+}
+
+void CKeywordView::PasteKeyword() {
+    // Paste works in the tree; in another mode it asks first, as the other commands do.
+    if (Document.CurrentSelection().RecycleBin || !EnsureHierarchical()) {
+        return;
+    }
+    if (CHyperTreeItem* item = FocusItem()) {
+        Edits().Paste(*item);
+    }
+}
+
+void CKeywordView::OnRecordsRemoved(const CHintObject& object) {
+    if (object.RemovedKeywords != nullptr) {
+        RemoveKeywordItems(*object.RemovedKeywords);
+    }
+}
 
 // ---- drag and drop ----
 
@@ -684,10 +712,7 @@ bool CKeywordView::OnBeginDrag(unsigned& format, int& allowedEffects) {
     if (item->Value == ValueDeleted) {
         allowedEffects = kEffectMove;
     }
-    LinkAnswer = 0;
-    LinkAnswerForAll = 0;
-    BelongsAnswerForAll = 0;
-    Cancelled = 0;
+    DraggedKeyword = KeywordOf(item);
     Document.BeginPendingSelection();
     return true;
 }
@@ -742,15 +767,14 @@ bool CKeywordView::OnDropMove(CHyperView& target) {
     const bool onBin = Document.DropOnRecycleBin();
     if (&target == this && onBin) {
         if (!Document.PendingSelection().RecycleBin) {
-            if (CHyperTreeItem* item = FocusItem()) {
-                DeleteKeyword(*item);
-            }
+            Edits().Delete(DraggedKeyword);
         }
         return true;
     }
     const CKeywordList& targets = Document.DropTargetKeywords();
-    MoveKeywordTo(targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr,
-                  false);
+    Edits().Drop(DraggedKeyword,
+                 targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr,
+                 false);
     return true;
 }
 
@@ -759,12 +783,13 @@ bool CKeywordView::OnDropCopy(CHyperView& target) {
         return false;
     }
     const CKeywordList& targets = Document.DropTargetKeywords();
-    MoveKeywordTo(targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr,
-                  true);
+    Edits().Drop(DraggedKeyword,
+                 targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr, true);
     return true;
 }
 
 void CKeywordView::OnEndDrag() {
+    DraggedKeyword = nullptr;
     Document.EndPendingSelection();
 }
 
@@ -772,6 +797,11 @@ void CKeywordView::OnEndDrag() {
 
 void CKeywordView::mousePressEvent(QMouseEvent* event) {
     Host.SetActivePane(this);
+    // A right click acts on what it points at: that item becomes the current one before its
+    // menu opens (and before a right-button drag of it can start).
+    if (event->button() == Qt::RightButton && !DragSource().IsDragging()) {
+        ClickItem(HitTestItem(ClientToDoc(event->position().toPoint()).y()));
+    }
     CHyperTreeView::mousePressEvent(event);
 }
 

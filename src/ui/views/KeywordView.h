@@ -12,6 +12,7 @@
 namespace qv {
 
 class CKeyword;
+class CKeywordEdits;
 class CPaneHost;
 class CQuorvantileDoc;
 
@@ -82,15 +83,10 @@ protected:
     void OnEndDrag() override;
     [[nodiscard]] bool CanDropOnItem(CHyperTreeItem* item, unsigned format, int& effects) override;
 
-    // The editing work that comes with the clipboard, the property sheet and drag and drop;
-    // the commands reach these with their rules checked, in the hierarchical mode.
+    // The editing work that comes with the property sheet; the commands reach these with
+    // their rules checked, in the hierarchical mode.
     virtual void EditProperties(CHyperTreeItem& item);
     virtual void EditNewKeyword(CHyperTreeItem& item);
-    virtual void CutKeyword(CHyperTreeItem& item);
-    virtual void CopyKeyword(CHyperTreeItem& item);
-    virtual void DeleteKeyword(CHyperTreeItem& item);
-    virtual void PasteKeyword(CHyperTreeItem& item);
-    virtual void MoveKeywordTo(CKeyword* parent, bool copy);
 
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -99,6 +95,13 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    friend class CKeywordEdits;
+
+    // Cut, Copy, Delete, Paste and drops, through the core's editing rules.
+    [[nodiscard]] CKeywordEdits Edits();
+    void PasteKeyword();
+    // The hint of a removal another pane made: the items of the removed categories go.
+    void OnRecordsRemoved(const CHintObject& object);
     void BuildTree(bool restoring);
     void BuildLetterList(char letter, bool restoring);
     void ShowSearchResults(const std::string& term);
@@ -106,6 +109,10 @@ private:
     void FillRoot();
     CHyperTreeItem* AddKeywordItem(CKeyword* keyword, const QString& text, int value);
     void Expand(CHyperTreeItem& item);
+    // The item's children made again from the document, without closing its siblings.
+    void Refill(CHyperTreeItem& item);
+    // Activates with notification and selects, as a click does.
+    void ActivateItem(CHyperTreeItem& item);
     void ExpandByName(CHyperTreeItem& item, const std::vector<std::string>& path,
                       const CKeywordList& keywords);
     void Activate(CHyperTreeItem& item, bool notify);
@@ -124,11 +131,8 @@ private:
     CPaneHost& Host;
     CHyperTreeItem* Root = nullptr;
     CHyperTreeItem* RecycleBin = nullptr;
-    // Remembered answers while links move or copy together with a category.
-    unsigned char LinkAnswer = 0;
-    unsigned char LinkAnswerForAll = 0;
-    unsigned char BelongsAnswerForAll = 0;
-    unsigned char Cancelled = 0;
+    // The category being dragged: at the drop the current item is the drop target.
+    CKeyword* DraggedKeyword = nullptr;
     // While RemoveKeywordItems runs: the records of the items being taken out, which the
     // toolkit's walks must not make the sibling spacing read.
     std::unordered_set<const void*> Removing;

@@ -4,6 +4,7 @@
 
 #include "core/collection/Hyperlink.h"
 #include "core/collection/Keyword.h"
+#include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/platform/MemoryProfile.h"
 #include "core/platform/Shell.h"
@@ -52,6 +53,13 @@ public:
 class CWindowFixture {
 public:
     CWindowFixture() { QStandardPaths::setTestModeEnabled(true); }
+    // With a collection file in folder (ending in '/'): opened empty at once; the records the
+    // helpers add are saved when the window is built, and every edit saves after that.
+    explicit CWindowFixture(const std::string& folder)
+        : Store(std::make_unique<CCollectionStore>(folder)) {
+        QStandardPaths::setTestModeEnabled(true);
+        (void)Doc.OnOpenDocument();
+    }
 
     CKeyword* Keyword(const std::string& name, CKeyword* parent = nullptr, int grouping = 0,
                       std::vector<std::string> synonyms = {}) {
@@ -83,6 +91,7 @@ public:
                 Doc.SetMode(nullptr, true, ' ', false);
                 Doc.SelectKeyword(nullptr, nullptr, true, false, false);
             }
+            Doc.SaveCollection();
             Frame = std::make_unique<CMainFrame>(Doc, Profile, Shell);
             Frame->resize(1000, 700);
             Frame->show();
@@ -93,7 +102,8 @@ public:
     CMemoryProfile Profile;
     CRecordingPrompts Prompts;
     CFakeShell Shell;
-    CQuorvantileDoc Doc{Profile, Prompts};
+    std::unique_ptr<CCollectionStore> Store;
+    CQuorvantileDoc Doc{Profile, Prompts, Store.get()};
     std::unique_ptr<CMainFrame> Frame;
 };
 

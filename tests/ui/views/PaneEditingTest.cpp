@@ -1,0 +1,291 @@
+#include "DialogAnswerer.h"
+#include "ViewFixture.h"
+
+#include "core/collection/StringTable.h"
+#include "core/document/CollectionStore.h"
+#include "core/platform/EditPrompts.h"
+#include "ui/views/CommandIds.h"
+#include "ui/views/HyperlinkView.h"
+#include "ui/views/KeywordView.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <clocale>
+
+using namespace qv;
+using qv::test::CDialogAnswerer;
+using qv::test::CWindowFixture;
+
+namespace {
+
+using R = CEditQuestionDialog::EResult;
+
+CHyperTreeItem* Child(const CHyperTreeItem* parent, const char* text) {
+    return parent == nullptr
+               ? nullptr
+               : CKeywordView::ChildWithText(parent->Children, QString::fromUtf8(text));
+}
+
+QStringList Names(const CHyperlinkList& links) {
+    QStringList names;
+    for (const CHyperlink* link : links) {
+        names << QString::fromStdString(link->Name);
+    }
+    return names;
+}
+
+// The collection file as another start of the program would read it: each category as its
+// path ('|' first in the Recycle Bin), then each link after its category's path.
+QString Saved(const std::string& folder) {
+    CCollectionStore store(folder);
+    CCollection collection;
+    test::CRecordingPrompts prompts;
+    if (store.Load(collection, prompts).Outcome != ELoadOutcome::Loaded) {
+        return QStringLiteral("(not loaded)");
+    }
+    const auto path = [](const CKeyword* keyword) {
+        QString text;
+        for (const CKeyword* walk = keyword; walk != nullptr; walk = walk->Parent) {
+            text = QString::fromStdString(walk->Name) + (text.isEmpty() ? "" : "/") + text;
+        }
+        return (keyword != nullptr && keyword->InRecycleBin ? "|" : "") + text;
+    };
+    QStringList parts;
+    for (const auto* list : {&collection.Keywords, &collection.DeletedKeywords}) {
+        for (const CKeyword* keyword : *list) {
+            parts << path(keyword);
+        }
+    }
+    for (const auto* list : {&collection.Hyperlinks, &collection.DeletedHyperlinks}) {
+        for (const CHyperlink* link : *list) {
+            parts << path(link->Keyword) + ":" + QString::fromStdString(link->Name) +
+                         (link->InRecycleBin ? "(deleted)" : "");
+        }
+    }
+    parts.sort();
+    return parts.join(QStringLiteral(" "));
+}
+
+} // namespace
+
+class PaneEditingTest : public QObject {
+    Q_OBJECT
+
+    // A window over a collection file in a folder of its own, saved by every edit.
+    struct CFiled {
+        QTemporaryDir Folder;
+        std::string Path = Folder.path().toStdString() + "/";
+        CWindowFixture Fixture{Path};
+        CMainFrame& Window() { return Fixture.Window(); }
+        CKeywordView& Tree() { return Fixture.Window().KeywordView(); }
+        CHyperlinkView& List() { return Fixture.Window().HyperlinkView(); }
+        QString Saved() const { return ::Saved(Path); }
+        // Clicks each category of a path from the top, as the user opens a branch.
+        void SelectPath(const char* path, CHyperTreeItem* top = nullptr) {
+            CHyperTreeItem* item = top != nullptr ? top : Tree().RootItem();
+            for (const QString& name : QString::fromUtf8(path).split('/')) {
+                item = CKeywordView::ChildWithText(item->Children, name);
+                Select(item);
+                if (item == nullptr) {
+                    return;
+                }
+            }
+        }
+        void Select(CHyperTreeItem* item) {
+            QVERIFY(item != nullptr);
+            Tree().ClickItem(item);
+            Window().SetActivePane(&Tree());
+        }
+        void SelectLinks(const CHyperlinkList& links) {
+            List().SelectRows(links);
+            Window().SetActivePane(&List());
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { std::setlocale(LC_ALL, "C.UTF-8"); }
+
+    void aCategoryGoesToTheRecycleBinAndComesBackByCutAndPaste() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CKeyword* tools = f.Fixture.Keyword("Tools", garden);
+        f.Fixture.Link("Spade", tools);
+        f.Fixture.Keyword("Kitchen");
+        f.Window();
+        f.SelectPath("Garden/Tools");
+        CDialogAnswerer answers({R::ResultYes});
+        f.Window().RunCommand(CommandId::Delete);
+        QCOMPARE(answers.Seen, QStringList{QStringLiteral("dialog214")});
+        // The parent is selected now, and the branch waits in the Recycle Bin.
+        QCOMPARE(f.Fixture.Doc.GetSingleSelectedKeyword()->Name, std::string("Garden"));
+        QVERIFY(Child(Child(f.Tree().RootItem(), "Garden"), "Tools") == nullptr);
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Kitchen |Tools |Tools:Spade(deleted)"));
+
+        f.Select(f.Tree().RecycleBinItem());
+        f.SelectPath("Tools", f.Tree().RecycleBinItem());
+        QVERIFY(f.Window().Action(CommandId::Cut)->isEnabled());
+        f.Window().RunCommand(CommandId::Cut);
+        f.Select(Child(f.Tree().RootItem(), "Kitchen"));
+        f.Window().UpdateCommandUI();
+        QVERIFY(f.Window().Action(CommandId::Paste)->isEnabled());
+        f.Window().RunCommand(CommandId::Paste);
+        QCOMPARE(answers.Seen.size(), 1); // nothing asked
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Kitchen Kitchen/Tools Kitchen/Tools:Spade"));
+        QVERIFY(Child(Child(f.Tree().RootItem(), "Kitchen"), "Tools") != nullptr);
+        // The clipboard is empty after pasting a cut, so Paste is off again.
+        f.Window().UpdateCommandUI();
+        QVERIFY(!f.Window().Action(CommandId::Paste)->isEnabled());
+    }
+
+    void aRecycleBinCategoryIsDeletedForGood() {
+        CFiled f;
+        CKeyword* old = f.Fixture.Keyword("Old");
+        f.Fixture.Link("Pan", old);
+        f.Window();
+        f.Select(Child(f.Tree().RootItem(), "Old"));
+        CDialogAnswerer answers({R::ResultYes, R::ResultNo, R::ResultYes});
+        f.Window().RunCommand(CommandId::Delete);
+        f.Select(f.Tree().RecycleBinItem());
+        f.SelectPath("Old", f.Tree().RecycleBinItem());
+        f.Window().RunCommand(CommandId::Delete); // No: stays
+        QCOMPARE(f.Saved(), QStringLiteral("|Old |Old:Pan(deleted)"));
+        f.Window().RunCommand(CommandId::Delete);
+        QCOMPARE(answers.Seen, (QStringList{"dialog214", "dialog245", "dialog245"}));
+        QCOMPARE(f.Saved(), QString());
+        // The Recycle Bin item is the current one now.
+        QCOMPARE(f.Tree().FocusItem(), f.Tree().RecycleBinItem());
+        QVERIFY(f.Fixture.Doc.CurrentSelection().RecycleBin);
+    }
+
+    void movingOntoTheOwnParentOrBelowItselfIsRefused() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        f.Fixture.Keyword("Tools", garden);
+        f.Window();
+        f.Select(Child(f.Tree().RootItem(), "Garden"));
+        f.Window().RunCommand(CommandId::Cut);
+        f.SelectPath("Garden/Tools");
+        f.Window().RunCommand(CommandId::Paste);
+        // A refused paste of a cut ends the cut all the same.
+        QVERIFY(f.Fixture.Doc.ClipboardKeyword() == nullptr);
+        f.SelectPath("Garden");
+        f.Window().RunCommand(CommandId::Cut);
+        f.Select(f.Tree().RootItem());
+        f.Window().RunCommand(CommandId::Paste);
+        QCOMPARE(f.Fixture.Prompts.AskedIds(),
+                 (std::vector<int>{ids::SubcategoryOfItself, ids::AlreadyParent}));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden/Tools"));
+    }
+
+    void copyingIntoACategoryOfTheSameNameAsksAndMerges() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        f.Fixture.Keyword("News", garden);
+        CKeyword* work = f.Fixture.Keyword("Work");
+        CKeyword* news = f.Fixture.Keyword("news", work);
+        f.Fixture.Link("Daily", news);
+        f.Window();
+        f.SelectPath("Work/news");
+        f.Window().RunCommand(CommandId::Copy);
+        f.Select(Child(f.Tree().RootItem(), "Garden"));
+        CDialogAnswerer answers({R::ResultYes});
+        f.Window().RunCommand(CommandId::Paste);
+        QCOMPARE(answers.Seen, QStringList{QStringLiteral("dialog221")});
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden/News Garden/News:Daily Work Work/news "
+                                           "Work/news:Daily"));
+        // The existing category is shown with what arrived in it.
+        QCOMPARE(f.Fixture.Doc.GetSingleSelectedKeyword()->Name, std::string("News"));
+        QCOMPARE(Names(f.List().ShownLinks()), QStringList{QStringLiteral("Daily")});
+    }
+
+    void linksGoToTheRecycleBinAndComeBackByCutAndPaste() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        CHyperlink* rake = f.Fixture.Link("Rake", garden);
+        CKeyword* shed = f.Fixture.Keyword("Shed");
+        f.Window();
+        f.Select(Child(f.Tree().RootItem(), "Garden"));
+        f.SelectLinks({spade, rake});
+        CDialogAnswerer answers({R::ResultYes});
+        f.Window().RunCommand(CommandId::Delete);
+        QCOMPARE(answers.Seen, QStringList{QStringLiteral("dialog199")});
+        QVERIFY(f.List().ShownLinks().IsEmpty());
+        QCOMPARE(f.Saved(), QStringLiteral(":Rake(deleted) :Spade(deleted) Garden Shed"));
+
+        f.Select(f.Tree().RecycleBinItem());
+        QCOMPARE(Names(f.List().ShownLinks()), (QStringList{"Rake", "Spade"}));
+        f.SelectLinks({spade, rake});
+        f.Window().UpdateCommandUI();
+        QVERIFY(!f.Window().Action(CommandId::Copy)->isEnabled());
+        f.Window().RunCommand(CommandId::Cut);
+        QVERIFY(f.Fixture.Doc.AreClipboardHyperlinksCut());
+        f.Select(Child(f.Tree().RootItem(), "Shed"));
+        f.Window().RunCommand(CommandId::Paste);
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Shed Shed:Rake Shed:Spade"));
+        QCOMPARE(Names(f.List().SelectedLinks()), (QStringList{"Rake", "Spade"}));
+        QVERIFY(f.Fixture.Doc.ClipboardHyperlinks().IsEmpty());
+        QCOMPARE(f.Fixture.Doc.GetSingleSelectedKeyword(), shed);
+    }
+
+    void pastingCopiesBesideLinksOfTheSameNameAsksForEachUnlessAll() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        CHyperlink* rake = f.Fixture.Link("Rake", garden);
+        CHyperlink* hoe = f.Fixture.Link("Hoe", garden);
+        CKeyword* shed = f.Fixture.Keyword("Shed");
+        f.Fixture.Link("spade", shed);
+        f.Fixture.Link("rake", shed);
+        f.Fixture.Link("hoe", shed);
+        f.Window();
+        f.Select(Child(f.Tree().RootItem(), "Garden"));
+        f.SelectLinks({spade, rake, hoe});
+        f.Window().RunCommand(CommandId::Copy);
+        f.Select(Child(f.Tree().RootItem(), "Shed"));
+        // "Copy the link all the same" for the first, "Do not copy" with All for the rest.
+        CDialogAnswerer answers(
+            {{R::ResultOk, ExistingLinkAllTheSame}, {R::ResultAll, ExistingLinkLeave}});
+        f.Window().RunCommand(CommandId::Paste);
+        QCOMPARE(answers.Seen, (QStringList{"dialog197", "dialog197"}));
+        QCOMPARE(f.Fixture.Doc.GetHyperlinkCount(), 7U);         // spade copied, rake and hoe left
+        QVERIFY(!f.Fixture.Doc.ClipboardHyperlinks().IsEmpty()); // a copy stays for more
+    }
+
+    void escapeCancelsACutAndItsMarks() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        f.Window();
+        f.Select(Child(f.Tree().RootItem(), "Garden"));
+        f.SelectLinks({spade});
+        f.Window().RunCommand(CommandId::Cut);
+        QVERIFY(f.Fixture.Doc.AreClipboardHyperlinksCut());
+        QTest::keyClick(&f.List(), Qt::Key_Escape);
+        QVERIFY(f.Fixture.Doc.ClipboardHyperlinks().IsEmpty());
+        f.Select(Child(f.Tree().RootItem(), "Garden"));
+        f.Window().RunCommand(CommandId::Cut);
+        QVERIFY(f.Fixture.Doc.IsClipboardKeywordCut());
+        QTest::keyClick(&f.Tree(), Qt::Key_Escape);
+        QVERIFY(f.Fixture.Doc.ClipboardKeyword() == nullptr);
+    }
+
+    void commandsAreOffWhereTheyCannotAct() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        f.Fixture.Link("Spade", garden);
+        CMainFrame& window = f.Window();
+        // A letter list with no name chosen: nothing for Delete, Cut or Copy to act on.
+        window.RunCommand(CommandId::Locate);
+        f.Fixture.Doc.SetMode(nullptr, false, 'G', true);
+        window.SetActivePane(&f.Tree());
+        window.UpdateCommandUI();
+        QVERIFY(!window.Action(CommandId::Delete)->isEnabled());
+        QVERIFY(!window.Action(CommandId::Cut)->isEnabled());
+        QVERIFY(!window.Action(CommandId::Paste)->isEnabled());
+    }
+};
+
+QTEST_MAIN(PaneEditingTest)
+#include "PaneEditingTest.moc"
