@@ -4,6 +4,7 @@
 #include "core/collection/StringTable.h"
 #include "core/document/CollectionStore.h"
 #include "core/platform/EditPrompts.h"
+#include "ui/hyperview/HyperDragSource.h"
 #include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkView.h"
 #include "ui/views/KeywordView.h"
@@ -65,6 +66,32 @@ QString Saved(const std::string& folder) {
     }
     parts.sort();
     return parts.join(QStringLiteral(" "));
+}
+
+QPoint CenterOf(const CHyperRect& rect) {
+    return {(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
+}
+
+QPoint PointOf(CKeywordView& tree, const CHyperTreeItem* item) {
+    return CenterOf(tree.DocToClient(tree.GetItemRect(item)));
+}
+
+QPoint PointOf(CHyperlinkView& list, const CHyperlink* link) {
+    return CenterOf(list.DocToClient(list.GetItemRect(list.RowOf(link))));
+}
+
+// A drag with the toolkit's own protocol, as the mouse makes it: the press on what is
+// selected, a move beyond the threshold, then a move and the release over the target point
+// (client coordinates of the target). Ctrl held asks for a copy.
+template <class Source>
+void Drag(Source& source, const QPoint& from, CHyperView& target, const QPoint& to,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    CHyperDragSource& drag = source.DragSource();
+    drag.Press(from, false);
+    const QPoint over = source.viewport()->mapFromGlobal(target.viewport()->mapToGlobal(to));
+    (void)drag.Move(from + QPoint(0, 12), modifiers);
+    (void)drag.Move(over, modifiers);
+    (void)drag.Release(over);
 }
 
 } // namespace
@@ -284,6 +311,95 @@ private Q_SLOTS:
         QVERIFY(!window.Action(CommandId::Delete)->isEnabled());
         QVERIFY(!window.Action(CommandId::Cut)->isEnabled());
         QVERIFY(!window.Action(CommandId::Paste)->isEnabled());
+    }
+
+    void aLinkDraggedOntoACategoryIsFiledThere() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        f.Fixture.Link("Rake", garden);
+        CKeyword* shed = f.Fixture.Keyword("Shed");
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade});
+        Drag(f.List(), PointOf(f.List(), spade), f.Tree(),
+             PointOf(f.Tree(), Child(f.Tree().RootItem(), "Shed")));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden:Rake Shed Shed:Spade"));
+        // The target is shown now, with the link that arrived selected.
+        QCOMPARE(f.Fixture.Doc.GetSingleSelectedKeyword(), shed);
+        QCOMPARE(Names(f.List().SelectedLinks()), QStringList{QStringLiteral("Spade")});
+        QVERIFY(!f.List().DragSource().IsDragging());
+    }
+
+    void aCategoryDraggedOntoAnotherMovesOrWithCtrlCopies() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CKeyword* tools = f.Fixture.Keyword("Tools", garden);
+        f.Fixture.Link("Spade", tools);
+        f.Fixture.Keyword("Shed");
+        f.Fixture.Keyword("Barn");
+        f.Window();
+        f.SelectPath("Garden/Tools");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), Child(f.Tree().RootItem(), "Shed")));
+        QCOMPARE(f.Saved(), QStringLiteral("Barn Garden Shed Shed/Tools Shed/Tools:Spade"));
+        QVERIFY(Child(Child(f.Tree().RootItem(), "Shed"), "Tools") != nullptr);
+
+        f.SelectPath("Shed/Tools");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), Child(f.Tree().RootItem(), "Barn")), Qt::ControlModifier);
+        QCOMPARE(f.Saved(), QStringLiteral("Barn Barn/Tools Barn/Tools:Spade Garden Shed "
+                                           "Shed/Tools Shed/Tools:Spade"));
+    }
+
+    void whatIsDraggedOntoTheRecycleBinIsDeletedAfterTheQuestion() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        f.Fixture.Keyword("Shed");
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade});
+        CDialogAnswerer answers({R::ResultYes, R::ResultYes});
+        Drag(f.List(), PointOf(f.List(), spade), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RecycleBinItem()));
+        QCOMPARE(f.Saved(), QStringLiteral(":Spade(deleted) Garden Shed"));
+        QVERIFY(f.List().RowOf(spade) == nullptr);
+        f.SelectPath("Shed");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RecycleBinItem()));
+        QCOMPARE(answers.Seen, (QStringList{"dialog205", "dialog214"}));
+        QCOMPARE(f.Saved(), QStringLiteral(":Spade(deleted) Garden |Shed"));
+    }
+
+    void aLinkDraggedOutOfTheRecycleBinIsRestored() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        f.Window();
+        f.Fixture.Doc.DeleteHyperlink(spade, true);
+        f.Select(f.Tree().RecycleBinItem());
+        f.SelectLinks({spade});
+        Drag(f.List(), PointOf(f.List(), spade), f.Tree(),
+             PointOf(f.Tree(), Child(f.Tree().RootItem(), "Garden")));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden:Spade"));
+    }
+
+    void aRightClickSelectsWhatItPointsAt() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        CHyperlink* rake = f.Fixture.Link("Rake", garden);
+        CKeyword* shed = f.Fixture.Keyword("Shed");
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade});
+        QTest::mousePress(f.List().viewport(), Qt::RightButton, {}, PointOf(f.List(), rake));
+        QCOMPARE(Names(f.List().SelectedLinks()), QStringList{QStringLiteral("Rake")});
+        QTest::mousePress(f.Tree().viewport(), Qt::RightButton, {},
+                          PointOf(f.Tree(), Child(f.Tree().RootItem(), "Shed")));
+        QCOMPARE(f.Fixture.Doc.GetSingleSelectedKeyword(), shed);
+        QCOMPARE(f.Tree().FocusItem(), Child(f.Tree().RootItem(), "Shed"));
     }
 };
 
