@@ -37,7 +37,7 @@ void CExchangeCommands::Import(const QString& presetPath) {
     }
     // The closed dialog leaves no trace on the window while the work runs.
     Window.repaint();
-    CQtExchangePrompts questions(&Window);
+    CQtExchangePrompts questions(&Window, Document.DisplaySettings());
     CExchangeProgress progress(&Window, questions, QStringLiteral("Import"),
                                QStringLiteral("imported"));
     if (ProgressHook) {
@@ -55,7 +55,7 @@ void CExchangeCommands::OnExport() {
         return;
     }
     Window.repaint();
-    CQtExchangePrompts questions(&Window);
+    CQtExchangePrompts questions(&Window, Document.DisplaySettings());
     CExchangeProgress progress(&Window, questions, QStringLiteral("Export"),
                                QStringLiteral("exported"));
     if (ProgressHook) {

@@ -1,7 +1,5 @@
 #include "ui/exchange/ExistingLinkText.h"
 
-#include "core/collection/Hyperlink.h"
-#include "core/collection/Keyword.h"
 #include "ui/hyperview/HyperFont.h"
 #include "ui/hyperview/HyperTextControl.h"
 
@@ -35,19 +33,6 @@ void AddLink(CHyperTextControl& text, const QString& name, const QString& addres
     text.AddText(address, kFlagWrap);
     text.SetIndent(0);
     text.NewLine();
-}
-
-void AddLink(CHyperTextControl& text, const CHyperlink& link) {
-    AddLink(text, QString::fromStdString(link.Name), QString::fromStdString(link.Address));
-    if (link.Keyword != nullptr) {
-        QString path;
-        for (const CKeyword* category = link.Keyword; category != nullptr;
-             category = category->Parent) {
-            path = QString::fromStdString(category->Name) +
-                   (path.isEmpty() ? QString() : QStringLiteral(" / ") + path);
-        }
-        AddPath(text, path);
-    }
 }
 
 void AddPath(CHyperTextControl& text, const QString& path) {

@@ -2,6 +2,7 @@
 
 #include "ui/exchange/ExistingLinkText.h"
 #include "ui/hyperview/HyperTextControl.h"
+#include "ui/views/LinkListControl.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -13,11 +14,10 @@
 
 namespace qv {
 
-CExportExistingLinkDialog::CExportExistingLinkDialog(const CHyperlink& link,
-                                                     const std::string& existingAddress,
-                                                     const std::string& relativePath,
-                                                     int initialChoice, QWidget* parent)
-    : CHelpDialog(0, parent), Link(new CHyperTextControl), Existing(new CHyperTextControl),
+CExportExistingLinkDialog::CExportExistingLinkDialog(
+    const CHyperlink& link, const std::string& existingAddress, const std::string& relativePath,
+    int initialChoice, const CDisplaySettings& display, QWidget* parent)
+    : CHelpDialog(0, parent), Link(new CLinkListControl), Existing(new CHyperTextControl),
       Skip(new QRadioButton(QStringLiteral("&Do not export the link"))),
       Overwrite(
           new QRadioButton(QStringLiteral("&Export the link and overwrite the existing link"))),
@@ -57,10 +57,8 @@ CExportExistingLinkDialog::CExportExistingLinkDialog(const CHyperlink& link,
     resize(480, 340);
 
     (initialChoice == ExportChoiceOverwrite ? Overwrite : Skip)->setChecked(true);
-    ExistingLinkText::Setup(*Link);
-    ExistingLinkText::AddLink(*Link, QString::fromStdString(link.Name),
-                              QString::fromStdString(link.Address));
-    ExistingLinkText::Finish(*Link);
+    Link->ShowLink(link, display);
+    Link->setMaximumHeight(96);
     ExistingLinkText::Setup(*Existing);
     ExistingLinkText::AddLink(*Existing, QString::fromStdString(link.Name),
                               QString::fromStdString(existingAddress));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collection/DisplaySettings.h"
 #include "core/collection/Hyperlink.h"
 #include "core/platform/ExchangePrompts.h"
 #include "ui/help/HelpDialog.h"
@@ -12,6 +13,7 @@ class QRadioButton;
 namespace qv {
 
 class CHyperTextControl;
+class CLinkListControl;
 
 // The favorites export found a favorite of the link's name that holds another address: keep
 // it or overwrite it, for this link (OK) or every further one of the run (All); Cancel ends
@@ -21,11 +23,11 @@ class CExportExistingLinkDialog : public CHelpDialog {
 public:
     CExportExistingLinkDialog(const CHyperlink& link, const std::string& existingAddress,
                               const std::string& relativePath, int initialChoice,
-                              QWidget* parent = nullptr);
+                              const CDisplaySettings& display, QWidget* parent = nullptr);
 
     [[nodiscard]] CExistingLinkAnswer Answer() const;
 
-    CHyperTextControl* Link;
+    CLinkListControl* Link;
     CHyperTextControl* Existing;
     QRadioButton* Skip;
     QRadioButton* Overwrite;

@@ -1,7 +1,6 @@
 #include "ui/exchange/ImportExistingLinkDialog.h"
 
-#include "ui/exchange/ExistingLinkText.h"
-#include "ui/hyperview/HyperTextControl.h"
+#include "ui/views/LinkListControl.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -16,8 +15,10 @@ namespace qv {
 
 CImportExistingLinkDialog::CImportExistingLinkDialog(const CHyperlink& link,
                                                      const CHyperlinkList& similar,
-                                                     int initialChoice, QWidget* parent)
-    : CHelpDialog(0, parent), Link(new CHyperTextControl), Similar(new CHyperTextControl),
+                                                     int initialChoice,
+                                                     const CDisplaySettings& display,
+                                                     QWidget* parent)
+    : CHelpDialog(0, parent), Link(new CLinkListControl), Similar(new CLinkListControl),
       Import(new QRadioButton(QStringLiteral("&Import link"))),
       Skip(new QRadioButton(QStringLiteral("&Do not import link"))),
       All(new QPushButton(QStringLiteral("&All"))) {
@@ -57,17 +58,9 @@ CImportExistingLinkDialog::CImportExistingLinkDialog(const CHyperlink& link,
     resize(480, 380);
 
     (initialChoice == ImportChoiceSkip ? Skip : Import)->setChecked(true);
-    ExistingLinkText::Setup(*Link);
-    ExistingLinkText::AddLink(*Link, QString::fromStdString(link.Name),
-                              QString::fromStdString(link.Address));
-    ExistingLinkText::Finish(*Link);
-    Link->setMaximumHeight(72);
-    ExistingLinkText::Setup(*Similar);
-    for (const CHyperlink* other : similar) {
-        ExistingLinkText::AddLink(*Similar, *other);
-        Similar->MoveBy(0, 4);
-    }
-    ExistingLinkText::Finish(*Similar);
+    Link->ShowLink(link, display);
+    Link->setMaximumHeight(96);
+    Similar->ShowLinks(similar, display);
 }
 
 CExistingLinkAnswer CImportExistingLinkDialog::Answer() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/collection/DisplaySettings.h"
 #include "core/collection/Hyperlink.h"
 #include "core/platform/ExchangePrompts.h"
 #include "ui/help/HelpDialog.h"
@@ -9,7 +10,7 @@ class QRadioButton;
 
 namespace qv {
 
-class CHyperTextControl;
+class CLinkListControl;
 
 // "Existing Link": a link to import resembles links already in the collection. The user
 // imports it or not, for this link (OK) or every further one of the run (All); Cancel ends
@@ -17,13 +18,15 @@ class CHyperTextControl;
 class CImportExistingLinkDialog : public CHelpDialog {
     Q_OBJECT
 public:
+    // The links are drawn as the editing questions draw them, with the display settings.
     CImportExistingLinkDialog(const CHyperlink& link, const CHyperlinkList& similar,
-                              int initialChoice, QWidget* parent = nullptr);
+                              int initialChoice, const CDisplaySettings& display,
+                              QWidget* parent = nullptr);
 
     [[nodiscard]] CExistingLinkAnswer Answer() const;
 
-    CHyperTextControl* Link;
-    CHyperTextControl* Similar;
+    CLinkListControl* Link;
+    CLinkListControl* Similar;
     QRadioButton* Import;
     QRadioButton* Skip;
     QPushButton* All;

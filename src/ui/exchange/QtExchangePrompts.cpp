@@ -15,7 +15,7 @@ CQtExchangePrompts::~CQtExchangePrompts() {
 std::optional<CExistingLinkAnswer>
 CQtExchangePrompts::AskImportExistingLink(const CHyperlink& link, const CHyperlinkList& similar,
                                           int initialChoice) {
-    CImportExistingLinkDialog dialog(link, similar, initialChoice, Parent);
+    CImportExistingLinkDialog dialog(link, similar, initialChoice, Display, Parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
@@ -26,7 +26,8 @@ std::optional<CExistingLinkAnswer>
 CQtExchangePrompts::AskExportExistingLink(const CHyperlink& link,
                                           const std::string& existingAddress,
                                           const std::string& relativePath, int initialChoice) {
-    CExportExistingLinkDialog dialog(link, existingAddress, relativePath, initialChoice, Parent);
+    CExportExistingLinkDialog dialog(link, existingAddress, relativePath, initialChoice, Display,
+                                     Parent);
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }

@@ -7,11 +7,15 @@
 
 namespace qv {
 
+struct CDisplaySettings;
+
 // The import and export questions as the program's dialogs over the main window, and the wait
 // cursor while the work runs (not while a progress dialog with its Cancel button is up).
 class CQtExchangePrompts : public CExchangePrompts {
 public:
-    explicit CQtExchangePrompts(QWidget* parent) : Parent(parent) {}
+    // display: how the questions draw the links, as the link pane does.
+    CQtExchangePrompts(QWidget* parent, const CDisplaySettings& display)
+        : Parent(parent), Display(display) {}
     ~CQtExchangePrompts() override;
 
     std::optional<CExistingLinkAnswer> AskImportExistingLink(const CHyperlink& link,
@@ -29,6 +33,7 @@ private:
     void ApplyCursor();
 
     QPointer<QWidget> Parent;
+    const CDisplaySettings& Display;
     bool Busy = false;
     bool ProgressShown = false;
     bool CursorSet = false;

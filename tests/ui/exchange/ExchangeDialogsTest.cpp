@@ -20,6 +20,7 @@
 #include "ui/exchange/ImportExistingLinkDialog.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QuorvantileApp.h"
+#include "ui/views/LinkListControl.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -311,16 +312,18 @@ private Q_SLOTS:
         CHyperlinkList similar;
         similar.AddTail(&other);
 
-        CImportExistingLinkDialog import(link, similar, ImportChoiceSkip);
+        const CDisplaySettings display;
+        CImportExistingLinkDialog import(link, similar, ImportChoiceSkip, display);
         Show(import);
         QVERIFY(import.Skip->isChecked());
+        QCOMPARE(import.Similar->ShownLinks(), std::vector<const CHyperlink*>{&other});
         Click(import.Import);
         Click(import.All);
         QCOMPARE(import.result(), int(QDialog::Accepted));
         QCOMPARE(import.Answer(), (CExistingLinkAnswer{ImportChoiceImport, true}));
 
         CExportExistingLinkDialog exported(link, "http://other.example", "Q/Spade.url",
-                                           ExportChoiceSkip);
+                                           ExportChoiceSkip, display);
         Show(exported);
         QVERIFY(exported.Skip->isChecked());
         Click(exported.Overwrite);
