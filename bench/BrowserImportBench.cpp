@@ -148,8 +148,9 @@ void BM_ImportPlaces(benchmark::State& state) {
         auto target = std::make_unique<CDocument>();
         CImportContext context(target->Doc, target->Answers);
         CBrowserBookmarkImporter importer(context, EBrowser::Firefox);
-        const CBrowserBookmarksResult read = ReadPlacesBookmarks(file.Path);
-        benchmark::DoNotOptimize(importer.ImportBookmarks("Imported Links", read.Bookmarks));
+        CBrowserBookmarksResult read = ReadPlacesBookmarks(file.Path);
+        benchmark::DoNotOptimize(
+            importer.ImportBookmarks("Imported Links", std::move(read.Bookmarks)));
         state.PauseTiming(); // taking the collection down is not part of the import
         const bool complete = target->Doc.GetHyperlinkCount() == expected;
         target.reset();

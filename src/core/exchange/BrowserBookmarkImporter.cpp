@@ -69,22 +69,25 @@ std::string CBrowserBookmarkImporter::Unavailable(const std::string& source) con
 }
 
 bool CBrowserBookmarkImporter::Read(CKeyword* root, const std::string& source) {
-    const CBrowserBookmarksResult& read = ReadSource(source);
+    (void)ReadSource(source);
+    // A run files the tree once: its texts move into the records.
+    CBrowserBookmarksResult read = std::move(Cached->second);
+    Cached.reset();
     return read.Ok() && File(root, read.Bookmarks);
 }
 
 bool CBrowserBookmarkImporter::ImportBookmarks(const std::string& destination,
-                                               const CBrowserBookmarks& bookmarks) {
+                                               CBrowserBookmarks bookmarks) {
     Context.Reset();
     return File(Context.FindOrCreateRoot(destination), bookmarks);
 }
 
-bool CBrowserBookmarkImporter::File(CKeyword* root, const CBrowserBookmarks& bookmarks) {
+bool CBrowserBookmarkImporter::File(CKeyword* root, CBrowserBookmarks& bookmarks) {
     Context.SetSourceSize(bookmarks.Entries.size());
     // levels[d] is the category that takes the entries of depth d.
     std::vector<CKeyword*> levels{root};
     for (std::size_t i = 0; i < bookmarks.Entries.size(); ++i) {
-        const CBrowserBookmark& entry = bookmarks.Entries[i];
+        CBrowserBookmark& entry = bookmarks.Entries[i];
         Context.SetSourcePosition(i);
         const std::size_t depth =
             std::min(static_cast<std::size_t>(std::max(entry.Depth, 0)), levels.size() - 1);
@@ -101,10 +104,11 @@ bool CBrowserBookmarkImporter::File(CKeyword* root, const CBrowserBookmarks& boo
     return true;
 }
 
-bool CBrowserBookmarkImporter::ImportEntry(CKeyword* category, const CBrowserBookmark& entry) {
+bool CBrowserBookmarkImporter::ImportEntry(CKeyword* category, CBrowserBookmark& entry) {
     auto link = std::make_unique<CHyperlink>();
-    link->SetName(entry.Title.empty() ? entry.Address : entry.Title, true);
-    link->SetAddress(entry.Address, true);
+    // The dates are all set below, so the texts are moved in rather than set as new.
+    link->Name = entry.Title.empty() ? entry.Address : std::move(entry.Title);
+    link->Address = std::move(entry.Address);
     link->InitImported();
     if (entry.Added > 0) {
         link->CreationDate = entry.Added;

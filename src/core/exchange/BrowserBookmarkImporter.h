@@ -31,8 +31,7 @@ public:
     void Import(const std::string& destination, const std::string& profileFolder);
     // Files bookmarks already read under the destination (found or created); false when the
     // user cancelled. Does not report or save.
-    [[nodiscard]] bool ImportBookmarks(const std::string& destination,
-                                       const CBrowserBookmarks& bookmarks);
+    [[nodiscard]] bool ImportBookmarks(const std::string& destination, CBrowserBookmarks bookmarks);
 
     [[nodiscard]] std::string Unavailable(const std::string& source) const override;
     [[nodiscard]] bool Read(CKeyword* root, const std::string& source) override;
@@ -43,8 +42,8 @@ public:
 private:
     // Reads the source once; Unavailable and Read share what was read.
     const CBrowserBookmarksResult& ReadSource(const std::string& source) const;
-    [[nodiscard]] bool File(CKeyword* root, const CBrowserBookmarks& bookmarks);
-    [[nodiscard]] bool ImportEntry(CKeyword* category, const CBrowserBookmark& entry);
+    [[nodiscard]] bool File(CKeyword* root, CBrowserBookmarks& bookmarks);
+    [[nodiscard]] bool ImportEntry(CKeyword* category, CBrowserBookmark& entry);
 
     CImportContext& Context;
     EBrowser Browser;

@@ -244,6 +244,8 @@ std::string ReadRows(const std::string& uri, int access, std::vector<CRow>& rows
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_limit(db.get(), SQLITE_LIMIT_LENGTH, MaxFieldBytes);
+    // The whole file is read once: mapped, its pages cost no copy and no system call each.
+    sqlite3_exec(db.get(), "PRAGMA mmap_size = 1073741824", nullptr, nullptr, nullptr);
     sqlite3_stmt* rawStatement = nullptr;
     if (sqlite3_prepare_v2(db.get(), Query, -1, &rawStatement, nullptr) != SQLITE_OK) {
         return sqlite3_errmsg(db.get());
