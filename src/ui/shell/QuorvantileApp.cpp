@@ -48,6 +48,7 @@ CQuorvantileApp::~CQuorvantileApp() {
 bool CQuorvantileApp::InitInstance() {
     if (Options.SingleInstance) {
         Instance = std::make_unique<CSingleInstance>(Options.InstanceFolder);
+        Instance->ForwardImport(Options.ImportFile);
         switch (Instance->Start()) {
         case CSingleInstance::EOutcome::AnotherIsRunning:
             return false;
@@ -135,6 +136,12 @@ bool CQuorvantileApp::InitInstance() {
     if (Instance != nullptr) {
         connect(Instance.get(), &CSingleInstance::ActivationRequested, Frame.get(),
                 &CMainFrame::ComeForward);
+        // After the socket's answer, so the second start can end while the dialog is up.
+        connect(Instance.get(), &CSingleInstance::ImportRequested, Frame.get(),
+                [this](const QString& path) {
+                    QTimer::singleShot(0, Frame.get(),
+                                       [this, path] { ExchangeCommands->OnImportFile(path); });
+                });
     }
     Frame->ShowAsStored();
 

@@ -13,6 +13,9 @@ namespace qv {
 namespace {
 
 constexpr QByteArrayView ComeForward = "come-forward\n";
+// Followed by the path on the same line; only this user can reach the socket, and the request
+// only opens the Import dialog.
+constexpr QByteArrayView ImportLine = "import ";
 
 QString DefaultFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -96,7 +99,11 @@ bool CSingleInstance::AskRunningToComeForward() const {
     if (!socket.waitForConnected(1000)) {
         return false;
     }
-    socket.write(ComeForward.data(), ComeForward.size());
+    QByteArray request = ComeForward.toByteArray();
+    if (!ImportPath.isEmpty() && !ImportPath.contains(QLatin1Char('\n'))) {
+        request += ImportLine.toByteArray() + ImportPath.toUtf8() + '\n';
+    }
+    socket.write(request);
     if (!socket.waitForBytesWritten(1000)) {
         return false;
     }
@@ -113,6 +120,12 @@ void CSingleInstance::OnNewConnection() {
             const QByteArray request = socket->readAll();
             if (request.startsWith(ComeForward.toByteArray().trimmed())) {
                 Q_EMIT ActivationRequested();
+                for (const QByteArray& line : request.split('\n')) {
+                    if (line.startsWith(ImportLine.toByteArray()) &&
+                        line.size() > ImportLine.size()) {
+                        Q_EMIT ImportRequested(QString::fromUtf8(line.mid(ImportLine.size())));
+                    }
+                }
                 socket->write("ok\n");
                 socket->flush();
             }

@@ -29,6 +29,8 @@ public:
     ~CSingleInstance() override;
 
     [[nodiscard]] EOutcome Start();
+    // A later start hands this file to the running one for import (quorvantile --import).
+    void ForwardImport(QString path) { ImportPath = std::move(path); }
 
     [[nodiscard]] QString LockPath() const;
     [[nodiscard]] QString ServerName() const;
@@ -38,12 +40,15 @@ public:
 Q_SIGNALS:
     // A second start asked this one to bring its window forward.
     void ActivationRequested();
+    // A second start asked this one to import a file.
+    void ImportRequested(const QString& path);
 
 private:
     void OnNewConnection();
     [[nodiscard]] bool AskRunningToComeForward() const;
 
     QString Folder;
+    QString ImportPath;
     std::unique_ptr<QLockFile> Lock;
     QLocalServer* Server = nullptr;
 };

@@ -13,6 +13,9 @@ namespace {
 // The child side: this executable started again with "--instance FOLDER MODE".
 int RunChild(const char* folder, const char* mode) {
     CSingleInstance instance(QString::fromLocal8Bit(folder));
+    if (std::strcmp(mode, "import") == 0) {
+        instance.ForwardImport(QStringLiteral("/x/bookmarks.html"));
+    }
     const CSingleInstance::EOutcome outcome = instance.Start();
     if (std::strcmp(mode, "crash") == 0 && outcome == CSingleInstance::EOutcome::First) {
         std::abort(); // leaves the lock file behind, as a crash does
@@ -58,6 +61,17 @@ private Q_SLOTS:
         QSignalSpy forward(&first, &CSingleInstance::ActivationRequested);
         QCOMPARE(RunSecond(QStringLiteral("second")), 11);
         QCOMPARE(forward.count(), 1);
+    }
+
+    void aSecondStartHandsOverTheFileToImport() {
+        CSingleInstance first(Folder.QtPath());
+        QCOMPARE(first.Start(), CSingleInstance::EOutcome::First);
+        QSignalSpy forward(&first, &CSingleInstance::ActivationRequested);
+        QSignalSpy import(&first, &CSingleInstance::ImportRequested);
+        QCOMPARE(RunSecond(QStringLiteral("import")), 11);
+        QCOMPARE(forward.count(), 1);
+        QCOMPARE(import.count(), 1);
+        QCOMPARE(import.at(0).at(0).toString(), QStringLiteral("/x/bookmarks.html"));
     }
 
     void aStartAfterTheFirstEndedRunsAgain() {
