@@ -4,9 +4,13 @@
 #include "core/document/QuorvantileDoc.h"
 #include "ui/help/HelpRouter.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/LinkSheetFlow.h"
+#include "ui/views/OutsideLinks.h"
 #include "ui/views/SearchOptionsDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +32,28 @@ constexpr std::array Handled{Back,     Forward,       NewLink, NewCategory, Past
 CDocumentCommands::CDocumentCommands(CQuorvantileDoc& document, QWidget& window)
     : Document(document), Window(window) {}
 
+bool CDocumentCommands::CanPasteFromOutside() const {
+    // Only while the program's own clipboard is empty: what was cut or copied here comes first.
+    const CSelection& selection = Document.CurrentSelection();
+    if (Document.ClipboardKeyword() != nullptr || !Document.ClipboardHyperlinks().IsEmpty() ||
+        selection.RecycleBin || selection.Keywords.IsEmpty()) {
+        return false;
+    }
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return MayHoldOutsideAddresses(data) && !ReadOutsideAddresses(*data).Addresses.empty();
+}
+
+void CDocumentCommands::PasteFromOutside() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data == nullptr) {
+        return;
+    }
+    const COutsideAddresses addresses = ReadOutsideAddresses(*data);
+    if (CKeyword* keyword = ChooseKeywordForNewLink(Document, &Window)) {
+        FileOutsideAddresses(&Window, Document, *keyword, addresses);
+    }
+}
+
 bool CDocumentCommands::HandlesCommand(int id) const {
     return std::find(Handled.begin(), Handled.end(), id) != Handled.end();
 }
@@ -43,7 +69,7 @@ bool CDocumentCommands::IsCommandEnabled(int id) const {
     case NewCategory:
         return Document.CanNewKeyword();
     case Paste:
-        return Document.CanPaste();
+        return Document.CanPaste() || CanPasteFromOutside();
     case Save:
     case SaveAs:
         return false;
@@ -67,7 +93,11 @@ void CDocumentCommands::OnCommand(int id) {
         Document.OnNewKeyword();
         break;
     case Paste:
-        Document.OnPaste();
+        if (Document.CanPaste()) {
+            Document.OnPaste();
+        } else if (CanPasteFromOutside()) {
+            PasteFromOutside();
+        }
         break;
     case EmptyRecycleBin:
         Document.OnEmptyRecycleBin();

@@ -26,6 +26,10 @@ public:
     void SetHandler(int id, std::function<void()> handler);
 
 private:
+    // Paste with nothing of the program's own on its clipboard takes an address another
+    // program put on the desktop's clipboard: New Link opens with it filled in.
+    [[nodiscard]] bool CanPasteFromOutside() const;
+    void PasteFromOutside();
     void OnSearchOptions();
     void OnContextHelp();
 

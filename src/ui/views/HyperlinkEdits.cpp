@@ -4,7 +4,12 @@
 #include "core/document/QuorvantileDoc.h"
 #include "core/document/ShownLinks.h"
 #include "ui/views/HyperlinkView.h"
+#include "ui/views/LinkMimeData.h"
 #include "ui/views/PaneHost.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
 namespace qv {
 
@@ -19,7 +24,10 @@ void CHyperlinkEdits::Cut(const CHyperlinkList& links) {
 }
 
 void CHyperlinkEdits::Copy(const CHyperlinkList& links) {
-    (void)Editor.Copy(links);
+    if (Editor.Copy(links)) {
+        // Other programs take the addresses from the desktop's clipboard.
+        QGuiApplication::clipboard()->setMimeData(MakeLinkMimeData(links).release());
+    }
 }
 
 void CHyperlinkEdits::Delete(const CHyperlinkList& links) {

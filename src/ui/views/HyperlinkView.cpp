@@ -16,9 +16,12 @@
 #include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkEdits.h"
 #include "ui/views/LinkSheetFlow.h"
+#include "ui/views/OutsideLinks.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/ViewFormats.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
@@ -90,6 +93,7 @@ CHyperlinkView::CHyperlinkView(CQuorvantileDoc& document, CPaneHost& host, CShel
     SetWholeViewDrop(true);
     EnableSelection(true);
     setFrameShape(QFrame::NoFrame);
+    viewport()->setAcceptDrops(true);
     Document.AddView(*this);
 }
 
@@ -674,6 +678,24 @@ void CHyperlinkView::keyPressEvent(QKeyEvent* event) {
 void CHyperlinkView::focusInEvent(QFocusEvent* event) {
     Host.SetActivePane(this);
     CHyperListView::focusInEvent(event);
+}
+
+bool CHyperlinkView::TakesOutsideDrop(const QMimeData* mime) const {
+    return !RecycleBinShown() && !Document.CurrentSelection().Keywords.IsEmpty() &&
+           MayHoldOutsideAddresses(mime);
+}
+
+void CHyperlinkView::dragEnterEvent(QDragEnterEvent* event) {
+    TakesOutsideDrop(event->mimeData()) ? event->acceptProposedAction() : event->ignore();
+}
+
+void CHyperlinkView::dragMoveEvent(QDragMoveEvent* event) {
+    TakesOutsideDrop(event->mimeData()) ? event->acceptProposedAction() : event->ignore();
+}
+
+void CHyperlinkView::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    FileOutsideDrop(this, Document, Document.CurrentSelection().Keywords, *event->mimeData());
 }
 
 void CHyperlinkView::resizeEvent(QResizeEvent* event) {

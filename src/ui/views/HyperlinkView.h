@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class QMimeData;
+
 namespace qv {
 
 class CKeyword;
@@ -81,6 +83,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Addresses dragged from other programs become links of a selected category.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    [[nodiscard]] bool TakesOutsideDrop(const QMimeData* mime) const;
 
 private:
     friend class CHyperlinkEdits;

@@ -12,10 +12,13 @@
 #include "ui/views/CommandIds.h"
 #include "ui/views/KeywordEdits.h"
 #include "ui/views/KeywordSheetFlow.h"
+#include "ui/views/OutsideLinks.h"
 #include "ui/views/PaneHost.h"
 #include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -57,6 +60,7 @@ CKeywordView::CKeywordView(CQuorvantileDoc& document, CPaneHost& host, QWidget* 
     SetTopMargin(14);
     SetLeftMargin(TreeMargin);
     setFrameShape(QFrame::NoFrame);
+    viewport()->setAcceptDrops(true);
     Document.AddView(*this);
 }
 
@@ -827,6 +831,35 @@ void CKeywordView::keyPressEvent(QKeyEvent* event) {
         Document.CancelClipboard();
     }
     CHyperTreeView::keyPressEvent(event);
+}
+
+CKeywordList CKeywordView::CategoriesAt(const QPoint& client) const {
+    CKeywordList keywords;
+    const CHyperTreeItem* item = HitTestItem(ClientToDoc(client).y());
+    if (item == nullptr) {
+        return keywords;
+    }
+    if (!IsHierarchical()) {
+        Document.FindKeywordsByNamePath(NamePathOf(*item), keywords);
+    } else if (item->Value == ValueKeyword && KeywordOf(item) != nullptr) {
+        keywords.AddTail(KeywordOf(item));
+    }
+    return keywords;
+}
+
+void CKeywordView::dragEnterEvent(QDragEnterEvent* event) {
+    MayHoldOutsideAddresses(event->mimeData()) ? event->acceptProposedAction() : event->ignore();
+}
+
+void CKeywordView::dragMoveEvent(QDragMoveEvent* event) {
+    const bool takes = MayHoldOutsideAddresses(event->mimeData()) &&
+                       !CategoriesAt(event->position().toPoint()).IsEmpty();
+    takes ? event->acceptProposedAction() : event->ignore();
+}
+
+void CKeywordView::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    FileOutsideDrop(this, Document, CategoriesAt(event->position().toPoint()), *event->mimeData());
 }
 
 void CKeywordView::focusInEvent(QFocusEvent* event) {

@@ -93,6 +93,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    // Addresses dragged from other programs become links of the category dropped on.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     friend class CKeywordEdits;
@@ -102,6 +106,8 @@ private:
     void PasteKeyword();
     // The hint of a removal another pane made: the items of the removed categories go.
     void OnRecordsRemoved(const CHintObject& object);
+    // The live categories an item names, for a drop from another program.
+    [[nodiscard]] CKeywordList CategoriesAt(const QPoint& client) const;
     void BuildTree(bool restoring);
     void BuildLetterList(char letter, bool restoring);
     void ShowSearchResults(const std::string& term);

@@ -16,8 +16,9 @@
 namespace qv::test {
 
 // One scripted answer: the result of the button to press (CEditQuestionDialog::EResult), or
-// for "Select Category" the row to choose (-1 cancels); in the existing-link questions with a
-// choice, the radio button to check first (-1 leaves the preset).
+// for "Select Category" the row to choose (-1 cancels), for any other dialog ResultOk to
+// accept it; in the existing-link questions with a choice, the radio button to check first
+// (-1 leaves the preset).
 struct CAnswer {
     CAnswer(int result, int choice = -1) : Result(result), Choice(choice) {}
     int Result;
@@ -72,7 +73,12 @@ private:
                 select->reject();
             }
         } else if (auto* dialog = qobject_cast<QDialog*>(modal)) {
-            dialog->reject();
+            // Any other dialog (a property sheet): OK accepts it as it was filled in.
+            if (scripted && answer.Result == CEditQuestionDialog::ResultOk) {
+                dialog->accept();
+            } else {
+                dialog->reject();
+            }
         }
     }
 

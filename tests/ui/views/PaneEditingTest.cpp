@@ -9,6 +9,11 @@
 #include "ui/views/HyperlinkView.h"
 #include "ui/views/KeywordView.h"
 
+#include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,6 +97,16 @@ void Drag(Source& source, const QPoint& from, CHyperView& target, const QPoint& 
     (void)drag.Move(from + QPoint(0, 12), modifiers);
     (void)drag.Move(over, modifiers);
     (void)drag.Release(over);
+}
+
+// A drop from another program, as the desktop delivers it.
+void DropOn(QWidget* viewport, const QPoint& point, const QMimeData& data) {
+    QDragEnterEvent enter(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &enter);
+    QDragMoveEvent move(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &move);
+    QDropEvent drop(point, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &drop);
 }
 
 } // namespace
@@ -400,6 +415,73 @@ private Q_SLOTS:
                           PointOf(f.Tree(), Child(f.Tree().RootItem(), "Shed")));
         QCOMPARE(f.Fixture.Doc.GetSingleSelectedKeyword(), shed);
         QCOMPARE(f.Tree().FocusItem(), Child(f.Tree().RootItem(), "Shed"));
+    }
+
+    void copiedLinksReachOtherProgramsAsAddresses() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden, 0, "https://spade.example/");
+        CHyperlink* rake = f.Fixture.Link("Rake", garden, 0, "https://rake.example/a?b=1");
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade, rake});
+        f.Window().RunCommand(CommandId::Copy);
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        QVERIFY(data != nullptr);
+        QCOMPARE(data->urls(),
+                 (QList<QUrl>{QUrl("https://rake.example/a?b=1"), QUrl("https://spade.example/")}));
+        QCOMPARE(data->text(),
+                 QStringLiteral("https://rake.example/a?b=1\nhttps://spade.example/"));
+        // Our own clipboard comes first: Paste copies the links, it opens no New Link.
+        QVERIFY(!f.Fixture.Doc.ClipboardHyperlinks().IsEmpty());
+    }
+
+    void anAddressPastedFromAnotherProgramOpensNewLinkWithIt() {
+        CFiled f;
+        f.Fixture.Keyword("Garden");
+        f.Window();
+        f.SelectPath("Garden");
+        QGuiApplication::clipboard()->clear();
+        f.Window().UpdateCommandUI();
+        QVERIFY(!f.Window().Action(CommandId::Paste)->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("https://www.example.org/page"));
+        f.Window().UpdateCommandUI();
+        QVERIFY(f.Window().Action(CommandId::Paste)->isEnabled());
+        // The sheet opens filled in; OK files the link.
+        CDialogAnswerer answers({R::ResultOk});
+        f.Window().RunCommand(CommandId::Paste);
+        QCOMPARE(answers.Seen.size(), 1);
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden:https://www.example.org/page"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("not an address at all"));
+        f.Window().UpdateCommandUI();
+        QVERIFY(!f.Window().Action(CommandId::Paste)->isEnabled());
+    }
+
+    void aDropOfManyAddressesAsksOnceAndScriptsAreRefused() {
+        CFiled f;
+        f.Fixture.Keyword("Garden");
+        f.Window();
+        f.SelectPath("Garden");
+        QString list;
+        for (int i = 0; i < 1000; ++i) {
+            list += QStringLiteral("https://example.org/%1\r\n").arg(i);
+        }
+        list += QStringLiteral("javascript:alert(1)\r\n");
+        QMimeData data;
+        data.setData(QStringLiteral("text/uri-list"), list.toUtf8());
+        f.Fixture.Prompts.Answers = {EAnswer::Yes};
+        DropOn(f.List().viewport(), QPoint(40, 40), data);
+        QCOMPARE(f.Fixture.Prompts.Asked.size(), 1U);
+        QVERIFY(f.Fixture.Prompts.Asked.front().Text.find("1000 links") != std::string::npos);
+        QCOMPARE(f.Fixture.Doc.GetHyperlinkCount(), 1000U);
+        QCOMPARE(f.List().ShownLinks().GetCount(), 1000U);
+
+        QMimeData script;
+        script.setText(QStringLiteral("javascript:alert(document.cookie)"));
+        DropOn(f.Tree().viewport(), PointOf(f.Tree(), f.Tree().FocusItem()), script);
+        QCOMPARE(f.Fixture.Prompts.Asked.size(), 2U);
+        QCOMPARE(f.Fixture.Prompts.Asked.back().Icon, EIcon::Warning);
+        QCOMPARE(f.Fixture.Doc.GetHyperlinkCount(), 1000U);
     }
 };
 
