@@ -1,6 +1,7 @@
 #include "ui/shell/QuorvantileApp.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -12,12 +13,18 @@ int main(int argc, char** argv) {
     // the running window to the entry and its icon by it.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.pelmorax.Quorvantile"));
     // The program always works on its one collection file; --import FILE opens the Import
-    // dialog for a bookmark file once the window is up.
+    // dialog for a bookmark file once the window is up, and --new-link ADDRESS [--title
+    // TITLE] opens New Link with an address (for a key binding, a browser's "open with", a
+    // desktop action), in the program already running when there is one.
     qv::CStartOptions options;
     const QStringList arguments = QApplication::arguments();
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--import")) {
             options.ImportFile = QFileInfo(arguments[++i]).absoluteFilePath();
+        } else if (arguments[i] == QStringLiteral("--new-link")) {
+            options.NewLinkAddress = arguments[++i];
+        } else if (arguments[i] == QStringLiteral("--title")) {
+            options.NewLinkTitle = arguments[++i];
         }
     }
     qv::CQuorvantileApp program(options);

@@ -3,7 +3,9 @@
 #include "core/collection/CollectionFolder.h"
 #include "core/collection/ProfileKeys.h"
 #include "core/collection/ProgramFolder.h"
+#include "core/collection/StringTable.h"
 #include "core/document/CollectionStore.h"
+#include "core/document/LinkEntryCheck.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/CollectionLock.h"
 #include "ui/exchange/ExchangeCommands.h"
@@ -23,6 +25,8 @@
 #include "ui/shell/WelcomeDialog.h"
 #include "ui/views/CommandIds.h"
 #include "ui/views/ConfigPropertySheet.h"
+#include "ui/views/LinkSheetFlow.h"
+#include "ui/views/StringMessage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,6 +53,9 @@ bool CQuorvantileApp::InitInstance() {
     if (Options.SingleInstance) {
         Instance = std::make_unique<CSingleInstance>(Options.InstanceFolder);
         Instance->ForwardImport(Options.ImportFile);
+        if (!Options.NewLinkAddress.isEmpty()) {
+            Instance->ForwardNewLink(Options.NewLinkAddress, Options.NewLinkTitle);
+        }
         switch (Instance->Start()) {
         case CSingleInstance::EOutcome::AnotherIsRunning:
             return false;
@@ -142,6 +149,12 @@ bool CQuorvantileApp::InitInstance() {
                     QTimer::singleShot(0, Frame.get(),
                                        [this, path] { ExchangeCommands->OnImportFile(path); });
                 });
+        connect(Instance.get(), &CSingleInstance::NewLinkRequested, Frame.get(),
+                [this](const QString& address, const QString& title) {
+                    QTimer::singleShot(0, Frame.get(), [this, address, title] {
+                        OnNewLinkRequested(address, title);
+                    });
+                });
     }
     Frame->ShowAsStored();
 
@@ -154,7 +167,36 @@ bool CQuorvantileApp::InitInstance() {
         QTimer::singleShot(0, Frame.get(),
                            [this] { ExchangeCommands->OnImportFile(Options.ImportFile); });
     }
+    if (!Options.NewLinkAddress.isEmpty()) {
+        QTimer::singleShot(0, Frame.get(), [this] {
+            OnNewLinkRequested(Options.NewLinkAddress, Options.NewLinkTitle);
+        });
+    }
     return true;
+}
+
+void CQuorvantileApp::OnNewLinkRequested(const QString& address, const QString& title) {
+    if (Frame == nullptr || Doc == nullptr) {
+        return;
+    }
+    Frame->ComeForward();
+    // A dialog is open: the window comes forward, and the sheet is not stacked on it.
+    if (QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    const std::string text = address.trimmed().toStdString();
+    if (CheckAddressText(text) != EAddressProblem::None) {
+        ShowStringMessage(*Prompts, ids::AddressOnOneLine, EIcon::Warning);
+        return;
+    }
+    // What could not be opened as a link is not taken as one either.
+    if (!CQtShell::UrlOf(text).isValid()) {
+        Prompts->ShowMessage(CQtShell::OpenFailureMessage());
+        return;
+    }
+    if (CKeyword* keyword = ChooseKeywordForNewLink(*Doc, Frame.get())) {
+        EnterNewLink(Frame.get(), *Doc, *keyword, address.trimmed(), title);
+    }
 }
 
 bool CQuorvantileApp::LockCollection() {

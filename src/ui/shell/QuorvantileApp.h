@@ -40,6 +40,10 @@ struct CStartOptions {
     CExchangeFileChooser* Files = nullptr;
     // A bookmark file to import once the window is up (--import FILE).
     QString ImportFile;
+    // `--new-link ADDRESS [--title TITLE]`: open New Link with them, in the running program
+    // when there is one.
+    QString NewLinkAddress;
+    QString NewLinkTitle;
 };
 
 // The application: starts the program once per user and display, loads the collection file, shows
@@ -62,6 +66,9 @@ public:
     void OnAppAbout();
     // Runs the Welcome dialog and acts on its answer.
     void ShowWelcome();
+    // An address from outside (the command line, a later start): brings the window forward
+    // and opens New Link with it in the selected category, unless it cannot be a link.
+    void OnNewLinkRequested(const QString& address, const QString& title);
 
     [[nodiscard]] CMainFrame* MainFrame() const { return Frame.get(); }
     [[nodiscard]] CQuorvantileDoc* Document() const { return Doc.get(); }

@@ -16,6 +16,8 @@ constexpr QByteArrayView ComeForward = "come-forward\n";
 // Followed by the path on the same line; only this user can reach the socket, and the request
 // only opens the Import dialog.
 constexpr QByteArrayView ImportLine = "import ";
+// Followed by the address and the title in base64, so that any text travels on one line.
+constexpr QByteArrayView NewLinkWord = "new-link ";
 
 QString DefaultFolder() {
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
@@ -33,6 +35,11 @@ QString DefaultFolder() {
 
 CSingleInstance::CSingleInstance(QString folder, QObject* parent)
     : QObject(parent), Folder(folder.isEmpty() ? DefaultFolder() : std::move(folder)) {}
+
+void CSingleInstance::ForwardNewLink(const QString& address, const QString& title) {
+    NewLinkLine = NewLinkWord.toByteArray() + address.toUtf8().toBase64() + ' ' +
+                  title.toUtf8().toBase64() + '\n';
+}
 
 CSingleInstance::~CSingleInstance() {
     if (Server != nullptr) {
@@ -103,6 +110,7 @@ bool CSingleInstance::AskRunningToComeForward() const {
     if (!ImportPath.isEmpty() && !ImportPath.contains(QLatin1Char('\n'))) {
         request += ImportLine.toByteArray() + ImportPath.toUtf8() + '\n';
     }
+    request += NewLinkLine;
     socket.write(request);
     if (!socket.waitForBytesWritten(1000)) {
         return false;
@@ -124,6 +132,11 @@ void CSingleInstance::OnNewConnection() {
                     if (line.startsWith(ImportLine.toByteArray()) &&
                         line.size() > ImportLine.size()) {
                         Q_EMIT ImportRequested(QString::fromUtf8(line.mid(ImportLine.size())));
+                    } else if (line.startsWith(NewLinkWord.toByteArray())) {
+                        const QList<QByteArray> parts = line.mid(NewLinkWord.size()).split(' ');
+                        Q_EMIT NewLinkRequested(
+                            QString::fromUtf8(QByteArray::fromBase64(parts.value(0))),
+                            QString::fromUtf8(QByteArray::fromBase64(parts.value(1))));
                     }
                 }
                 socket->write("ok\n");

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] EOutcome Start();
     // A later start hands this file to the running one for import (quorvantile --import).
     void ForwardImport(QString path) { ImportPath = std::move(path); }
+    // ... and this address with its title, to enter as a new link (quorvantile --new-link).
+    void ForwardNewLink(const QString& address, const QString& title);
 
     [[nodiscard]] QString LockPath() const;
     [[nodiscard]] QString ServerName() const;
@@ -42,6 +44,8 @@ Q_SIGNALS:
     void ActivationRequested();
     // A second start asked this one to import a file.
     void ImportRequested(const QString& path);
+    // A second start asked this one to open New Link with an address and a title.
+    void NewLinkRequested(const QString& address, const QString& title);
 
 private:
     void OnNewConnection();
@@ -49,6 +53,7 @@ private:
 
     QString Folder;
     QString ImportPath;
+    QByteArray NewLinkLine;
     std::unique_ptr<QLockFile> Lock;
     QLocalServer* Server = nullptr;
 };

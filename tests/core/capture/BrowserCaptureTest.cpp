@@ -286,7 +286,8 @@ TEST(ChromiumSessionTest, RecordedFromChromium) {
     std::vector<std::string> addresses;
     for (const CBrowserPage& page : ParseChromiumSession(file, "Chromium"))
         addresses.push_back(page.Address);
-    EXPECT_THAT(addresses, ::testing::Contains("http://127.0.0.1:8765/a.html?ch1"));
+    EXPECT_THAT(addresses, ::testing::Contains("http://127.0.0.1:8765/c.html"));
+    EXPECT_THAT(addresses, ::testing::Contains("http://127.0.0.1:8765/d.html"));
 }
 
 // ---- merging ----

@@ -16,6 +16,9 @@ int RunChild(const char* folder, const char* mode) {
     if (std::strcmp(mode, "import") == 0) {
         instance.ForwardImport(QStringLiteral("/x/bookmarks.html"));
     }
+    if (std::strcmp(mode, "new-link") == 0)
+        instance.ForwardNewLink(QStringLiteral("https://\u00FCber.example/a b?q=\u05D0"),
+                                QStringLiteral("Title \U0001F600 with spaces"));
     const CSingleInstance::EOutcome outcome = instance.Start();
     if (std::strcmp(mode, "crash") == 0 && outcome == CSingleInstance::EOutcome::First) {
         std::abort(); // leaves the lock file behind, as a crash does
@@ -72,6 +75,19 @@ private Q_SLOTS:
         QCOMPARE(forward.count(), 1);
         QCOMPARE(import.count(), 1);
         QCOMPARE(import.at(0).at(0).toString(), QStringLiteral("/x/bookmarks.html"));
+    }
+
+    void aSecondStartHandsOverANewLink() {
+        CSingleInstance first(Folder.QtPath());
+        QCOMPARE(first.Start(), CSingleInstance::EOutcome::First);
+        QSignalSpy forward(&first, &CSingleInstance::ActivationRequested);
+        QSignalSpy newLink(&first, &CSingleInstance::NewLinkRequested);
+        QCOMPARE(RunSecond(QStringLiteral("new-link")), 11);
+        QCOMPARE(forward.count(), 1);
+        QCOMPARE(newLink.count(), 1);
+        QCOMPARE(newLink.at(0).at(0).toString(),
+                 QStringLiteral("https://\u00FCber.example/a b?q=\u05D0"));
+        QCOMPARE(newLink.at(0).at(1).toString(), QStringLiteral("Title \U0001F600 with spaces"));
     }
 
     void aStartAfterTheFirstEndedRunsAgain() {
