@@ -51,10 +51,12 @@ public:
     bool OpenAddress(const std::string&) override { return true; }
 };
 
-// The shared bookmark file of 100 000 links imported, with 1000 of its links (every 100th)
-// gathered in a category of their own for the selection benchmark.
+// The shared bookmark file of 100 000 links imported, with two sets of 1000 of its links
+// (every 100th, and every 100th from the 50th) gathered in categories of their own for the
+// selection benchmark.
 constexpr std::size_t kLinks = 100'000;
 constexpr const char* kThousand = "A thousand links";
+constexpr const char* kOtherThousand = "Another thousand links";
 
 bool FillDocument(CQuorvantileDoc& document) {
     const bench::CSharedFile& file = bench::SharedBookmarkFile(kLinks);
@@ -62,19 +64,23 @@ bool FillDocument(CQuorvantileDoc& document) {
         return false;
     }
     (void)bench::ImportBookmarks(document, "Imported Links", file.Bytes);
-    auto thousand = std::make_unique<CKeyword>();
-    thousand->Name = kThousand;
-    CKeyword* category = document.AddKeyword(std::move(thousand), false);
-    std::vector<CHyperlink*> picked;
-    std::size_t number = 0;
-    for (CHyperlink* link : document.Hyperlinks()) {
-        if (number++ % 100 == 0) {
-            picked.push_back(link);
+    const auto gather = [&document](const char* name, std::size_t offset) {
+        auto thousand = std::make_unique<CKeyword>();
+        thousand->Name = name;
+        CKeyword* category = document.AddKeyword(std::move(thousand), false);
+        std::vector<CHyperlink*> picked;
+        std::size_t number = 0;
+        for (CHyperlink* link : document.Hyperlinks()) {
+            if (number++ % 100 == offset) {
+                picked.push_back(link);
+            }
         }
-    }
-    for (CHyperlink* link : picked) {
-        document.SetHyperlinkKeyword(link, category);
-    }
+        for (CHyperlink* link : picked) {
+            document.SetHyperlinkKeyword(link, category);
+        }
+    };
+    gather(kThousand, 0);
+    gather(kOtherThousand, 50);
     return true;
 }
 
@@ -151,8 +157,7 @@ CWindow* Window(benchmark::State& state) {
     return &window;
 }
 
-// A category of 1000 links, chosen and painted (and, every other time, the destination of the
-// import with its few links and many subcategories).
+// A category of 1000 links, chosen and painted; two such categories take turns.
 void BM_SelectCategoryOf1000(benchmark::State& state) {
     CWindow* shown = Window(state);
     if (shown == nullptr) {
@@ -160,7 +165,7 @@ void BM_SelectCategoryOf1000(benchmark::State& state) {
     }
     CWindow& window = *shown;
     CKeyword* first = window.Document.FindChildKeyword(nullptr, kThousand);
-    CKeyword* second = window.Document.FindChildKeyword(nullptr, "Imported Links");
+    CKeyword* second = window.Document.FindChildKeyword(nullptr, kOtherThousand);
     bool flip = false;
     for (auto _ : state) {
         window.Document.SelectKeyword(nullptr, flip ? first : second, false, false, false);
