@@ -34,6 +34,8 @@ CCategoryPathControl::CCategoryPathControl(QWidget* parent) : CHyperTextControl(
     SetBackgroundColor(ButtonFaceColor());
     SetBkColor(ButtonFaceColor());
     SetTextColor(Black);
+    // One line: as high as its content, however the layout around it stretches.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     DeleteAllItems();
 }
 

@@ -75,6 +75,9 @@ CHyperlinkGeneralPage::CHyperlinkGeneralPage(CLinkEntry& entry, const CHyperlink
     Address->setText(Q(Entry.Address));
     Comment->setPlainText(Q(Entry.Description));
     Category->ShowCategory(Link.Keyword);
+    // Typing starts in the name field.
+    setFocusProxy(Name);
+    Name->setFocus();
     connect(Name, &CBrowserComboBox::Chosen, this,
             [this](const QString& title, const QString& address) {
                 Name->setEditText(title);

@@ -45,6 +45,9 @@ CKeywordGeneralPage::CKeywordGeneralPage(CKeywordEntry& entry, const CKeyword& k
         layout->addWidget(field, static_cast<int>(i) + 1, 2);
     }
     synonymsLabel->setBuddy(Synonyms[0]);
+    // Typing starts in the name field.
+    setFocusProxy(Name);
+    Name->setFocus();
     layout->setColumnStretch(2, 1);
     layout->setRowStretch(static_cast<int>(Synonyms.size()) + 1, 1);
 }
