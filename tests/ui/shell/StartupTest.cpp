@@ -1,4 +1,5 @@
 #include "core/collection/Collection.h"
+#include "core/collection/SafeSave.h"
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/platform/MemoryProfile.h"
@@ -112,6 +113,9 @@ private Q_SLOTS:
         CloseNextModal(this, false, &shown);
         QTimer::singleShot(50, this, [this, &shown] { CloseNextModal(this, false, &shown); });
         const bool started = app.InitInstance();
+        // The second closer may not have been needed; it must not outlive shown and close a
+        // later test's box.
+        QTest::qWait(100);
         if (!started) {
             QVERIFY(!shown.isEmpty());
             QCOMPARE(Contents(path), before);
@@ -172,6 +176,30 @@ private Q_SLOTS:
         QByteArray errors;
         QCOMPARE(runQvtool(&errors), 0);
         QVERIFY(Contents(collection) != before);
+    }
+
+    // A save that fails at closing is reported and ends the program with an error status.
+    void aSaveThatFailsAtClosingEndsWithAnErrorStatus() {
+        QTemporaryDir folder;
+        CCollectionStore store(folder.path().toStdString());
+        CCollection empty;
+        empty.StartupSelection.Reset();
+        QVERIFY(store.Save(empty).Ok);
+        CMemoryProfile profile;
+        profile.SetInt("Settings", "Show Welcome Dialog", 0);
+        CStartOptions options = Options();
+        options.ProgramFolder = folder.path();
+        options.Profile = &profile;
+        CQuorvantileApp app(options);
+        QVERIFY(app.InitInstance());
+        QCOMPARE(app.ExitStatus(), 0);
+        // A folder stands where the save's new file goes, so the save at closing fails.
+        QVERIFY(QDir().mkpath(QString::fromStdString(SaveTemporaryPath(store.MainPath()))));
+        QString shown;
+        CloseNextModal(this, false, &shown);
+        app.MainFrame()->close();
+        QCOMPARE(app.ExitStatus(), 1);
+        QVERIFY2(shown.contains(QStringLiteral("could not be saved")), qPrintable(shown));
     }
 };
 
