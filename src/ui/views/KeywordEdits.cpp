@@ -2,6 +2,7 @@
 
 #include "core/document/KeywordEditReport.h"
 #include "core/document/QuorvantileDoc.h"
+#include "ui/views/KeywordSelector.h"
 #include "ui/views/KeywordView.h"
 
 namespace qv {
@@ -50,14 +51,14 @@ void CKeywordEdits::Apply(const CKeywordEditReport& report) {
             View.Refill(*bin);
         }
         Editor.SelectAfterDeletion(&View, next);
-        if (!View.SelectHierarchical(next.Keyword, next.Root, next.RecycleBin, false)) {
+        if (!View.Selector().SelectHierarchical(next.Keyword, next.Root, next.RecycleBin, false)) {
             View.ResetSelection();
         }
         return;
     }
     if (next.Wanted) {
         // Merged into a category of the same name: that one is shown now.
-        if (View.SelectHierarchical(next.Keyword, next.Root, next.RecycleBin, true)) {
+        if (View.Selector().SelectHierarchical(next.Keyword, next.Root, next.RecycleBin, true)) {
             return;
         }
     }

@@ -11,10 +11,10 @@
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
 #include "ui/views/KeywordEdits.h"
+#include "ui/views/KeywordSelector.h"
 #include "ui/views/KeywordSheetFlow.h"
 #include "ui/views/OutsideLinks.h"
 #include "ui/views/PaneHost.h"
-#include "ui/views/SelectCategoryDialog.h"
 #include "ui/views/ViewFormats.h"
 
 #include <QDragEnterEvent>
@@ -341,119 +341,16 @@ void CKeywordView::ActivateItem(CHyperTreeItem& item) {
     SelectItem(&item);
 }
 
-bool CKeywordView::SelectHierarchical(CKeyword* keyword, bool root, bool recycleBin, bool notify) {
-    if (Root == nullptr) {
-        return false;
-    }
-    if (keyword == nullptr) {
-        CHyperTreeItem* item = root ? Root : (recycleBin ? RecycleBin : nullptr);
-        if (item == nullptr) {
-            return false;
-        }
-        Activate(*item, notify);
-        SelectItem(item);
-        return true;
-    }
-    CHyperTreeItem* level = Root;
-    if (recycleBin) {
-        if (RecycleBin == nullptr) {
-            return false;
-        }
-        Expand(*RecycleBin);
-        level = RecycleBin;
-    }
-    CKeywordList chain;
-    keyword->GetPath(chain);
-    std::size_t index = 0;
-    for (CKeyword* step : chain) {
-        CHyperTreeItem* found = nullptr;
-        for (const auto& child : level->Children) {
-            if (child->Data == step) {
-                found = child.get();
-                break;
-            }
-        }
-        if (found == nullptr) {
-            return false;
-        }
-        if (++index == chain.GetCount()) {
-            Activate(*found, notify);
-            SelectItem(found);
-            return true;
-        }
-        Expand(*found);
-        level = found;
-    }
-    return false;
-}
-
-bool CKeywordView::SelectNamePath(const std::vector<std::string>& names, bool notify) {
-    const CHyperTreeItemList* level = &Items();
-    std::vector<std::string> path;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        CHyperTreeItem* item = ChildWithText(*level, Q(names[i]));
-        if (item == nullptr) {
-            return false;
-        }
-        path.push_back(names[i]);
-        if (i + 1 == names.size()) {
-            Activate(*item, notify);
-            SelectItem(item);
-            return true;
-        }
-        CKeywordList keywords;
-        Document.FindKeywordsByNamePath(path, keywords);
-        ExpandByName(*item, path, keywords);
-        level = &item->Children;
-    }
-    return false;
-}
-
-void CKeywordView::SelectStored() {
-    const CSelection& selection = Document.CurrentSelection();
-    bool selected = false;
-    if (selection.Hierarchical) {
-        selected = SelectHierarchical(selection.Keywords.GetHead(), selection.RootSelected,
-                                      selection.RecycleBin, false);
-    } else if (!selection.Names.empty()) {
-        selected = SelectNamePath(selection.Names, false);
-    }
-    if (!selected) {
-        ResetSelection();
-    }
-}
-
 void CKeywordView::RestoreState() {
-    const CSelection selection = Document.CurrentSelection();
-    const CScrollPos position = selection.KeywordScrollPos;
-    if (selection.Search) {
-        ShowSearchResults(selection.SearchText);
-        if (selection.Names.empty() || SelectNamePath(selection.Names, false)) {
-            ScrollTo(position.x, position.y);
-        } else {
-            Document.StartSearch(nullptr, selection.SearchText, false);
-        }
-    } else if (selection.Hierarchical) {
-        BuildTree(true);
-        if (selection.Keywords.GetHead() != nullptr || selection.RootSelected ||
-            selection.RecycleBin) {
-            if (!SelectHierarchical(selection.Keywords.GetHead(), selection.RootSelected,
-                                    selection.RecycleBin, false)) {
-                // The category is gone: the plain tree, and the start-up default next time.
-                Document.SetMode(nullptr, true, ' ', false);
-                Document.ResetStartupSelection();
-                return;
-            }
-        }
-        ScrollTo(position.x, position.y);
-    } else {
-        BuildLetterList(selection.Letter, true);
-        if (selection.Names.empty() || SelectNamePath(selection.Names, false)) {
-            ScrollTo(position.x, position.y);
-        } else {
-            Document.SetMode(nullptr, false, selection.Letter, false);
-        }
-    }
+    Selector().RestoreState();
+}
+
+void CKeywordView::LocateKeyword() {
+    Selector().LocateKeyword();
+}
+
+CKeywordSelector CKeywordView::Selector() {
+    return CKeywordSelector(*this, Document);
 }
 
 // ---- document notifications ----
@@ -469,7 +366,7 @@ void CKeywordView::OnUpdate(CDocumentView*, EHint hint, const CHintObject& objec
         }
         break;
     case EHint::KeywordSelectionChanged:
-        SelectStored();
+        Selector().SelectStored();
         break;
     case EHint::SearchStarted:
         ShowSearchResults(selection.SearchText);
@@ -609,38 +506,6 @@ void CKeywordView::OnCommand(int id) {
     default:
         break;
     }
-}
-
-void CKeywordView::LocateKeyword() {
-    CHyperTreeItem* item = FocusItem();
-    if (item == nullptr || RecycleBinShown()) {
-        return;
-    }
-    if (!IsHierarchical()) {
-        const CKeywordList selected = Document.CurrentSelection().Keywords;
-        CKeyword* keyword = nullptr;
-        if (selected.GetCount() > 1) {
-            keyword = CSelectCategoryDialog::Choose(Document, selected, this);
-            if (keyword == nullptr) {
-                return; // cancelled
-            }
-        } else {
-            keyword = selected.GetHead();
-        }
-        Document.SetMode(nullptr, true, ' ', true);
-        if (!SelectHierarchical(keyword, keyword == nullptr, false, true)) {
-            (void)SelectHierarchical(nullptr, true, false, true);
-        }
-        return;
-    }
-    CKeyword* keyword = KeywordOf(item);
-    if (keyword == nullptr || keyword->Name.empty()) {
-        return;
-    }
-    Document.SetMode(nullptr, false, LetterOf(Document.LetterTable(), keyword->Name), true);
-    std::vector<std::string> path;
-    Document.MakeNamePath(*keyword, path);
-    (void)SelectNamePath(path, true);
 }
 
 void CKeywordView::OnNewKeyword() {

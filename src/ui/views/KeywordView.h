@@ -13,6 +13,7 @@ namespace qv {
 
 class CKeyword;
 class CKeywordEdits;
+class CKeywordSelector;
 class CPaneHost;
 class CQuorvantileDoc;
 
@@ -100,9 +101,12 @@ protected:
 
 private:
     friend class CKeywordEdits;
+    friend class CKeywordSelector;
 
     // Cut, Copy, Delete, Paste and drops, through the core's editing rules.
     [[nodiscard]] CKeywordEdits Edits();
+    // Finding the item for a stored selection, and Locate.
+    [[nodiscard]] CKeywordSelector Selector();
     void PasteKeyword();
     // The hint of a removal another pane made: the items of the removed categories go.
     void OnRecordsRemoved(const CHintObject& object);
@@ -122,10 +126,6 @@ private:
     void ExpandByName(CHyperTreeItem& item, const std::vector<std::string>& path,
                       const CKeywordList& keywords);
     void Activate(CHyperTreeItem& item, bool notify);
-    [[nodiscard]] bool SelectHierarchical(CKeyword* keyword, bool root, bool recycleBin,
-                                          bool notify);
-    [[nodiscard]] bool SelectNamePath(const std::vector<std::string>& names, bool notify);
-    void SelectStored();
     // The prompt before a hierarchical-only command in another mode; true to go on.
     [[nodiscard]] bool EnsureHierarchical();
     void OnNewKeyword();
