@@ -10,12 +10,11 @@
 #include "core/platform/Prompts.h"
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
+#include "ui/views/KeywordDrops.h"
 #include "ui/views/KeywordEdits.h"
 #include "ui/views/KeywordSelector.h"
 #include "ui/views/KeywordSheetFlow.h"
-#include "ui/views/OutsideLinks.h"
 #include "ui/views/PaneHost.h"
-#include "ui/views/ViewFormats.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -53,7 +52,8 @@ bool GroupedValue(int value, const CKeyword* keyword) {
 } // namespace
 
 CKeywordView::CKeywordView(CQuorvantileDoc& document, CPaneHost& host, QWidget* parent)
-    : CHyperTreeView(parent), Document(document), Host(host) {
+    : CHyperTreeView(parent), Document(document), Host(host),
+      Drops(std::make_unique<CKeywordDrops>(*this, document)) {
     setObjectName(QStringLiteral("KeywordView"));
     SetBackgroundColor(BackgroundColor);
     SetItemSpacing(1);
@@ -572,94 +572,39 @@ void CKeywordView::OnRecordsRemoved(const CHintObject& object) {
 // ---- drag and drop ----
 
 bool CKeywordView::OnBeginDrag(unsigned& format, int& allowedEffects) {
-    const CHyperTreeItem* item = FocusItem();
-    if (!IsHierarchical() || item == nullptr || item == Root || item == RecycleBin ||
-        KeywordOf(item) == nullptr) {
-        return false;
-    }
-    format = ViewFormats::Keyword;
-    if (item->Value == ValueDeleted) {
-        allowedEffects = kEffectMove;
-    }
-    DraggedKeyword = KeywordOf(item);
-    Document.BeginPendingSelection();
-    return true;
+    return Drops->BeginDrag(format, allowedEffects);
 }
 
 bool CKeywordView::CanDropOnItem(CHyperTreeItem* item, unsigned format, int& effects) {
-    if (item == nullptr) {
-        return false;
-    }
-    const bool bin = item == RecycleBin || item->Value == ValueRecycleBin;
-    const bool deleted = item->Value == ValueDeleted;
-    if (bin) {
-        if (Document.PendingSelection().RecycleBin) {
-            return false;
-        }
-        effects = kEffectMove;
-        return format == ViewFormats::Keyword || format == ViewFormats::Hyperlinks;
-    }
-    if (format == ViewFormats::Keyword && !deleted) {
-        effects = kEffectsMoveCopy | kEffectsActivate;
-        return true;
-    }
-    if (format == ViewFormats::Hyperlinks && !deleted && item != Root) {
-        effects = kEffectsMoveCopy | kEffectsActivate;
-        return true;
-    }
-    return false;
+    return Drops->CanDropOnItem(item, format, effects);
 }
 
 void CKeywordView::OnDragTargetDrop() {
-    CHyperTreeItem* item = DropItem();
-    if (item == nullptr || item == Root) {
-        return;
-    }
-    if (item == RecycleBin) {
-        Document.SetDropTarget(CKeywordList(), true);
-        return;
-    }
-    CKeywordList targets;
-    if (IsHierarchical()) {
-        if (CKeyword* keyword = KeywordOf(item)) {
-            targets.AddTail(keyword);
-        }
-    } else {
-        Document.FindKeywordsByNamePath(NamePathOf(*item), targets);
-    }
-    Document.SetDropTarget(targets, false);
-    Activate(*item, true);
-    SelectItem(item);
+    Drops->TargetDrop();
 }
 
 bool CKeywordView::OnDropMove(CHyperView& target) {
-    const bool onBin = Document.DropOnRecycleBin();
-    if (&target == this && onBin) {
-        if (!Document.PendingSelection().RecycleBin) {
-            Edits().Delete(DraggedKeyword);
-        }
-        return true;
-    }
-    const CKeywordList& targets = Document.DropTargetKeywords();
-    Edits().Drop(DraggedKeyword,
-                 targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr,
-                 false);
-    return true;
+    return Drops->DropMove(target);
 }
 
 bool CKeywordView::OnDropCopy(CHyperView& target) {
-    if (&target == this && Document.DropOnRecycleBin()) {
-        return false;
-    }
-    const CKeywordList& targets = Document.DropTargetKeywords();
-    Edits().Drop(DraggedKeyword,
-                 targets.GetCount() == 1 && DropItem() != Root ? targets.GetHead() : nullptr, true);
-    return true;
+    return Drops->DropCopy(target);
 }
 
 void CKeywordView::OnEndDrag() {
-    DraggedKeyword = nullptr;
-    Document.EndPendingSelection();
+    Drops->EndDrag();
+}
+
+void CKeywordView::dragEnterEvent(QDragEnterEvent* event) {
+    Drops->OutsideDragEnter(*event);
+}
+
+void CKeywordView::dragMoveEvent(QDragMoveEvent* event) {
+    Drops->OutsideDragMove(*event);
+}
+
+void CKeywordView::dropEvent(QDropEvent* event) {
+    Drops->OutsideDrop(*event);
 }
 
 // ---- input ----
@@ -696,35 +641,6 @@ void CKeywordView::keyPressEvent(QKeyEvent* event) {
         Document.CancelClipboard();
     }
     CHyperTreeView::keyPressEvent(event);
-}
-
-CKeywordList CKeywordView::CategoriesAt(const QPoint& client) const {
-    CKeywordList keywords;
-    const CHyperTreeItem* item = HitTestItem(ClientToDoc(client).y());
-    if (item == nullptr) {
-        return keywords;
-    }
-    if (!IsHierarchical()) {
-        Document.FindKeywordsByNamePath(NamePathOf(*item), keywords);
-    } else if (item->Value == ValueKeyword && KeywordOf(item) != nullptr) {
-        keywords.AddTail(KeywordOf(item));
-    }
-    return keywords;
-}
-
-void CKeywordView::dragEnterEvent(QDragEnterEvent* event) {
-    MayHoldOutsideAddresses(event->mimeData()) ? event->acceptProposedAction() : event->ignore();
-}
-
-void CKeywordView::dragMoveEvent(QDragMoveEvent* event) {
-    const bool takes = MayHoldOutsideAddresses(event->mimeData()) &&
-                       !CategoriesAt(event->position().toPoint()).IsEmpty();
-    takes ? event->acceptProposedAction() : event->ignore();
-}
-
-void CKeywordView::dropEvent(QDropEvent* event) {
-    event->acceptProposedAction();
-    FileOutsideDrop(this, Document, CategoriesAt(event->position().toPoint()), *event->mimeData());
 }
 
 void CKeywordView::focusInEvent(QFocusEvent* event) {

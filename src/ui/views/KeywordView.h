@@ -5,6 +5,7 @@
 #include "ui/hyperview/HyperTreeView.h"
 #include "ui/views/CommandTarget.h"
 
+#include <memory>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,6 +13,7 @@
 namespace qv {
 
 class CKeyword;
+class CKeywordDrops;
 class CKeywordEdits;
 class CKeywordSelector;
 class CPaneHost;
@@ -100,6 +102,7 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    friend class CKeywordDrops;
     friend class CKeywordEdits;
     friend class CKeywordSelector;
 
@@ -110,8 +113,6 @@ private:
     void PasteKeyword();
     // The hint of a removal another pane made: the items of the removed categories go.
     void OnRecordsRemoved(const CHintObject& object);
-    // The live categories an item names, for a drop from another program.
-    [[nodiscard]] CKeywordList CategoriesAt(const QPoint& client) const;
     void BuildTree(bool restoring);
     void BuildLetterList(char letter, bool restoring);
     void ShowSearchResults(const std::string& term);
@@ -137,11 +138,10 @@ private:
     CPaneHost& Host;
     CHyperTreeItem* Root = nullptr;
     CHyperTreeItem* RecycleBin = nullptr;
-    // The category being dragged: at the drop the current item is the drop target.
-    CKeyword* DraggedKeyword = nullptr;
     // While RemoveKeywordItems runs: the records of the items being taken out, which the
     // toolkit's walks must not make the sibling spacing read.
     std::unordered_set<const void*> Removing;
+    std::unique_ptr<CKeywordDrops> Drops;
 };
 
 } // namespace qv
