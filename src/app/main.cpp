@@ -6,6 +6,15 @@
 #include <QStringList>
 
 int main(int argc, char** argv) {
+    // Qt takes -title (and --title) for itself and removes it: read the program's own
+    // arguments before it does.
+    const QStringList arguments = [argc, argv] {
+        QStringList all;
+        for (int i = 0; i < argc; ++i) {
+            all << QString::fromLocal8Bit(argv[i]);
+        }
+        return all;
+    }();
     QApplication application(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Pelmorax"));
     QApplication::setApplicationName(QStringLiteral("Quorvantile"));
@@ -17,7 +26,6 @@ int main(int argc, char** argv) {
     // TITLE] opens New Link with an address (for a key binding, a browser's "open with", a
     // desktop action), in the program already running when there is one.
     qv::CStartOptions options;
-    const QStringList arguments = QApplication::arguments();
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
         if (arguments[i] == QStringLiteral("--import")) {
             options.ImportFile = QFileInfo(arguments[++i]).absoluteFilePath();

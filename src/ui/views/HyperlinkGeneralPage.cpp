@@ -64,6 +64,7 @@ CHyperlinkGeneralPage::CHyperlinkGeneralPage(CLinkEntry& entry, const CHyperlink
     layout->addWidget(label(QStringLiteral("&Address:"), Address), 1, 1);
     layout->addWidget(Address, 1, 2);
     layout->addWidget(new QLabel(QStringLiteral("Category:"), this), 2, 1);
+    Category->setFixedHeight(Category->sizeHint().height());
     layout->addWidget(Category, 2, 2);
     layout->addWidget(label(QStringLiteral("&Comment:"), Comment), 3, 1, Qt::AlignTop);
     layout->addWidget(Comment, 3, 2);
