@@ -3,7 +3,6 @@
 #include "core/collection/DisplaySettings.h"
 #include "core/collection/Keyword.h"
 #include "core/collection/LetterTable.h"
-#include "core/collection/LinkDates.h"
 #include "core/collection/StringTable.h"
 #include "core/collection/TextCompare.h"
 #include "core/document/QuorvantileDoc.h"
@@ -15,6 +14,7 @@
 #include "ui/hyperview/UiText.h"
 #include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkEdits.h"
+#include "ui/views/HyperlinkRow.h"
 #include "ui/views/LinkSheetFlow.h"
 #include "ui/views/OutsideLinks.h"
 #include "ui/views/PaneHost.h"
@@ -39,41 +39,7 @@ using namespace CommandId;
 constexpr ColorRef Black = 0x000000;
 constexpr ColorRef White = 0xFFFFFF;
 constexpr ColorRef HeaderBackground = 0xFBEDE3;
-constexpr ColorRef CutText = 0xC0C0C0;
-constexpr ColorRef SelectedName = 0x14A0C8;
-constexpr ColorRef CategoryHover = 0x600000;
 constexpr int ReflowTimerMs = 100;
-
-enum ERowLink { LinkName = 0, LinkCategory = 1, LinkRecycleBin = 2 };
-
-constexpr SHyperStripCells TwoCells{0, 0, 0, 1, 1, 1};
-
-int RatingBitmap(int rating) {
-    switch (rating) {
-    case 1:
-        return 188;
-    case 2:
-        return 186;
-    case 3:
-        return 187;
-    case 4:
-        return 185;
-    case 5:
-        return 180;
-    case -1:
-        return 236;
-    case -2:
-        return 233;
-    case -3:
-        return 234;
-    case -4:
-        return 235;
-    case -5:
-        return 232;
-    default:
-        return 0;
-    }
-}
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -158,7 +124,7 @@ void CHyperlinkView::AddHeader(const QString& text) {
 
 void CHyperlinkView::AddRow(CHyperlink& link) {
     AddItem(&link);
-    FillRow(link);
+    CHyperlinkRow(*this, Document.DisplaySettings()).Fill(link);
 }
 
 void CHyperlinkView::AddRows(const std::vector<CHyperlink*>& links) {
@@ -167,115 +133,6 @@ void CHyperlinkView::AddRows(const std::vector<CHyperlink*>& links) {
         AddRow(*link);
     }
     Presorted = false;
-}
-
-void CHyperlinkView::FillRow(CHyperlink& link) {
-    const CDisplaySettings& display = Document.DisplaySettings();
-    SetFont(8, CHyperSettings::kDefaultFace, 0);
-    SetCutColor(CutText);
-    SetBkColor(White);
-
-    // Name line: the link's picture, its name as the link that opens it, its rating.
-    if (link.InRecycleBin) {
-        MoveBy(-2, 1);
-        AddImageStrip(246, 2, TwoCells, 0);
-        MoveBy(2, -1);
-    } else {
-        MoveBy(0, 4);
-        AddImageStrip(189, 3, SHyperStripCells{0, 1, 0, 2, 2, 2}, 0);
-        MoveBy(0, -4);
-    }
-    SetIndent(11);
-    SetBold(true);
-    SetUnderlineHover(true);
-    SetTextColor(Black);
-    SetHoverColor(Black);
-    SetSelTextColor(SelectedName);
-    const int nameFlags =
-        link.InRecycleBin ? (kFlagPassiveLink | kFlagWrap | kFlagFocus) : (kFlagWrap | kFlagFocus);
-    AddLink(Q(link.Name), LinkName, Q(link.Address), nullptr, nameFlags);
-    MoveBy(4, -1);
-    if (const int bitmap = RatingBitmap(link.Rating); display.DisplayRating && bitmap != 0) {
-        AddImageStrip(bitmap, 2, TwoCells, 0);
-    } else {
-        // Keeps the line as high as a line with a rating.
-        MoveBy(-100, 0);
-        AddImageStrip(188, 2, TwoCells, kFlagPlaceholder);
-    }
-    MoveBy(0, 1);
-    NewLine();
-    MoveBy(0, 1);
-    SetBold(false);
-    SetUnderlineHover(false);
-
-    if (display.DisplayDescription && !link.Description.empty()) {
-        SetTextColor(Black);
-        AddText(Q(link.Description), kFlagWrap);
-        NewLine();
-    }
-    if (display.DisplayURL) {
-        SetTextColor(Black);
-        AddText(Q(link.Address), kFlagWrap);
-        NewLine();
-    }
-    AddDatesLine(link);
-    if (display.DisplayKeywords) {
-        AddCategoriesLine(link);
-    }
-}
-
-void CHyperlinkView::AddDatesLine(const CHyperlink& link) {
-    const std::optional<std::string> line = LinkDatesLine(link, Document.DisplaySettings());
-    if (!line) {
-        return;
-    }
-    SetTextColor(Black);
-    AddText(Q(*line), kFlagWrap);
-    NewLine();
-}
-
-void CHyperlinkView::AddCategory(CKeyword& keyword, bool selectable) {
-    MoveBy(0, 4);
-    AddImageStrip(201, 2, TwoCells, 0);
-    MoveBy(2, -4);
-    if (selectable) {
-        AddLink(Q(keyword.Name), LinkCategory, QString(), &keyword, 0);
-    } else {
-        AddText(Q(keyword.Name), 0);
-    }
-}
-
-void CHyperlinkView::AddCategoriesLine(CHyperlink& link) {
-    const bool selectable = Document.DisplaySettings().SelectableKeywords;
-    SetTextColor(Black);
-    SetSelTextColor(Black);
-    SetHoverColor(CategoryHover);
-    SetIndent(12);
-    CKeywordList path;
-    if (link.Keyword != nullptr) {
-        link.Keyword->GetPath(path);
-    }
-    bool first = true;
-    if (link.InRecycleBin) {
-        MoveBy(0, 4);
-        AddImageStrip(201, 2, TwoCells, 0);
-        MoveBy(2, -4);
-        SetBold(true);
-        if (selectable) {
-            AddLink(UiText(ids::RecycleBin), LinkRecycleBin, QString(), nullptr, 0);
-        } else {
-            AddText(UiText(ids::RecycleBin), 0);
-        }
-        SetBold(false);
-        first = false;
-    }
-    for (CKeyword* keyword : path) {
-        if (!first) {
-            MoveBy(4, 0);
-        }
-        AddCategory(*keyword, selectable);
-        first = false;
-    }
 }
 
 bool CHyperlinkView::CompareItems(void* oldData, void* newData) {
@@ -314,7 +171,7 @@ void CHyperlinkView::RebuildRow(CHyperlink& link) {
         return;
     }
     ReplaceItem(item, &link);
-    FillRow(link);
+    CHyperlinkRow(*this, Document.DisplaySettings()).Fill(link);
     EndItemUpdate();
     UpdateScrollSizes();
 }
@@ -418,13 +275,13 @@ void CHyperlinkView::OnUpdate(CDocumentView*, EHint hint, const CHintObject& obj
 void CHyperlinkView::OnLinkClicked(int linkId, const QString&, void* linkData,
                                    CHyperListItem* item) {
     switch (linkId) {
-    case LinkName:
+    case CHyperlinkRow::LinkName:
         if (!RecycleBinShown() && item != nullptr && item->Data != nullptr) {
             SelectOnly(item);
             OpenLink(*static_cast<CHyperlink*>(item->Data));
         }
         break;
-    case LinkCategory: {
+    case CHyperlinkRow::LinkCategory: {
         auto* keyword = static_cast<CKeyword*>(linkData);
         if (keyword == nullptr) {
             break;
@@ -438,7 +295,7 @@ void CHyperlinkView::OnLinkClicked(int linkId, const QString&, void* linkData,
         }
         break;
     }
-    case LinkRecycleBin:
+    case CHyperlinkRow::LinkRecycleBin:
         Document.SelectKeyword(nullptr, nullptr, false, true, true);
         break;
     default:

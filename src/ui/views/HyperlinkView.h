@@ -99,10 +99,6 @@ private:
     void AddRow(CHyperlink& link);
     // Rows for links already in the sort order, appended without a comparison each.
     void AddRows(const std::vector<CHyperlink*>& links);
-    void FillRow(CHyperlink& link);
-    void AddDatesLine(const CHyperlink& link);
-    void AddCategoriesLine(CHyperlink& link);
-    void AddCategory(CKeyword& keyword, bool selectable);
     void RebuildRow(CHyperlink& link);
     // The outcome of opening a link: counted as a call when it opened and is still live.
     void LinkOpened(CHyperlink* link, bool opened);
