@@ -116,7 +116,14 @@ for _ in $(seq 50); do
     [ -n "$help" ] && break
     sleep 0.1
 done
-[ -n "$help" ] || fail "F1 opened no help window"
+if [ -z "$help" ]; then
+    fail "F1 opened no help window"
+else
+    # The help window itself, not a message box saying that the help file is missing.
+    help_width=$(DISPLAY="$display" xdotool getwindowgeometry --shell "$help" | sed -n 's/^WIDTH=//p')
+    [ "${help_width:-0}" -ge 400 ] || fail "the help window is only ${help_width:-0} pixels wide"
+    [ -n "${QV_SHOT:-}" ] && DISPLAY="$display" import -window root "$QV_SHOT"
+fi
 if grep -qi "not a valid help file\|cannot be opened\|could not be" "$work/app.log"; then
     fail "the program complained: $(cat "$work/app.log")"
 fi
