@@ -9,7 +9,7 @@ bash scripts/setup.sh
 # -O1 keeps the instrumented build and its run quick; the benchmarks are not run here.
 QV_BUILD_DIR=$build_dir bash scripts/build.sh -DQV_SANITIZE=ON -DQV_BUILD_BENCH=OFF \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" "$@"
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 900

@@ -100,6 +100,9 @@ CMainFrame::CMainFrame(CQuorvantileDoc& document, CProfile& profile, CShell& she
 }
 
 CMainFrame::~CMainFrame() {
+    // The panes give up the focus while the widget below is destroyed; by then this is no
+    // frame any more to hear of it.
+    disconnect(qApp, &QApplication::focusChanged, this, &CMainFrame::OnFocusChanged);
     Document.RemoveView(*this);
     // The panes unregister themselves as the splitter destroys them.
 }

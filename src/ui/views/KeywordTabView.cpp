@@ -62,6 +62,16 @@ CKeywordTabView::CKeywordTabView(CQuorvantileDoc& document, CPaneHost& host, QWi
 
 CKeywordTabView::~CKeywordTabView() {
     Document.RemoveView(*this);
+    ForgetField();
+}
+
+void CKeywordTabView::ForgetField() {
+    // The field's editor sends events while it is destroyed, after its element is gone: the
+    // filter must not look at either then.
+    if (Field != nullptr) {
+        Field->Edit()->removeEventFilter(this);
+        Field = nullptr;
+    }
 }
 
 CHyperLinkElement* CKeywordTabView::LetterLink(char letter) const {
@@ -82,6 +92,7 @@ void CKeywordTabView::Build() {
     const bool typing = Field != nullptr && Field->Edit()->hasFocus();
     const QString typed = Field != nullptr ? Field->GetText() : QString();
     const CLookSizes& sizes = LookSizes[static_cast<int>(Look)];
+    ForgetField();
     DeleteAllItems();
     SetLeftMargin(sizes.LeftMargin);
     SetBold(true);

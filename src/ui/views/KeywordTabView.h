@@ -61,6 +61,7 @@ private:
     void Build();
     void Highlight();
     void OnEscape();
+    void ForgetField();
     // Picks the roomiest look that fits the width, rebuilding only when the look changes;
     // when even the tightest does not fit, the bar is scrolled so its search end shows.
     void FitToWidth();
