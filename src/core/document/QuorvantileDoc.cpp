@@ -5,6 +5,7 @@
 #include "core/document/DocumentIndex.h"
 #include "core/document/Forgetting.h"
 #include "core/document/NamePath.h"
+#include "core/document/RecordTransfers.h"
 #include "core/platform/Clock.h"
 #include "core/platform/Profile.h"
 #include "core/platform/Prompts.h"
@@ -233,34 +234,7 @@ void CQuorvantileDoc::DeleteDeletedKeywords(const CKeywordList& keywords, bool s
 }
 
 void CQuorvantileDoc::DestroyKeywords(const CKeywordList& keywords, bool inRecycleBin) {
-    COwningKeywordList& owner = inRecycleBin ? Data.DeletedKeywords : Data.Keywords;
-    COwningHyperlinkList& links = inRecycleBin ? Data.DeletedHyperlinks : Data.Hyperlinks;
-    std::unordered_set<const CKeyword*> doomed;
-    for (CKeyword* keyword : keywords) {
-        if (owner.Contains(keyword)) {
-            doomed.insert(keyword);
-        }
-    }
-    if (doomed.empty()) {
-        return;
-    }
-    // What still hangs under a destroyed category moves up to the top.
-    for (CKeyword* keyword : owner) {
-        if (!doomed.contains(keyword) && doomed.contains(keyword->Parent)) {
-            keyword->Parent = nullptr;
-            Index->UpdateKeyword(keyword);
-        }
-    }
-    for (CHyperlink* link : links) {
-        if (doomed.contains(link->Keyword)) {
-            link->Keyword = nullptr;
-        }
-    }
-    for (const CKeyword* keyword : doomed) {
-        Index->RemoveKeyword(keyword);
-        owner.Destroy(keyword);
-    }
-    ForgetKeywords(doomed);
+    ForgetKeywords(Transfers().DestroyKeywords(keywords, inRecycleBin));
 }
 
 void CQuorvantileDoc::PurgeDeletedKeywordContents(CKeyword* keyword, bool save) {
@@ -274,49 +248,23 @@ void CQuorvantileDoc::PurgeDeletedKeywordContents(CKeyword* keyword, bool save) 
 void CQuorvantileDoc::PurgeDeletedBranches(const std::vector<CKeyword*>& tops,
                                            const std::vector<CHyperlink*>& loneLinks,
                                            bool withTops) {
-    const CBranchMap bin(Data.DeletedKeywords, Data.DeletedHyperlinks);
-    std::unordered_set<const CKeyword*> keywords;
-    std::unordered_set<const CHyperlink*> links(loneLinks.begin(), loneLinks.end());
-    for (CKeyword* top : tops) {
-        for (CKeyword* keyword : bin.Branch(top)) {
-            if (keyword != top || withTops) {
-                keywords.insert(keyword);
-            }
-            for (CHyperlink* link : bin.LinksOf(keyword)) {
-                links.insert(link);
-            }
-        }
-    }
-    for (const CHyperlink* link : links) {
-        Data.DeletedHyperlinks.Destroy(link);
-    }
-    for (const CKeyword* keyword : keywords) {
-        Data.DeletedKeywords.Destroy(keyword);
-    }
-    ForgetHyperlinks(links);
-    ForgetKeywords(keywords);
+    const CTransferredRecords purged = Transfers().PurgeDeletedBranches(tops, loneLinks, withTops);
+    ForgetHyperlinks(purged.Links);
+    ForgetKeywords(purged.Keywords);
+}
+
+CRecordTransfers CQuorvantileDoc::Transfers() {
+    return CRecordTransfers(Data, *Index);
 }
 
 // ---- restoring ----
 
 bool CQuorvantileDoc::BringBack(CHyperlink* link) {
-    std::unique_ptr<CHyperlink> owned = Data.DeletedHyperlinks.Detach(link);
-    if (owned == nullptr) {
-        return false;
-    }
-    owned->SetInRecycleBin(false);
-    Index->AddHyperlink(Data.Hyperlinks.AddTail(std::move(owned)));
-    return true;
+    return Transfers().BringBack(link);
 }
 
 bool CQuorvantileDoc::BringBack(CKeyword* keyword) {
-    std::unique_ptr<CKeyword> owned = Data.DeletedKeywords.Detach(keyword);
-    if (owned == nullptr) {
-        return false;
-    }
-    owned->SetInRecycleBin(false);
-    Index->AddKeyword(Data.Keywords.AddTail(std::move(owned)));
-    return true;
+    return Transfers().BringBack(keyword);
 }
 
 void CQuorvantileDoc::RestoreHyperlink(CHyperlink* link, bool save) {
@@ -332,27 +280,9 @@ void CQuorvantileDoc::RestoreKeywordContents(CKeyword* keyword, bool save) {
     if (!Data.DeletedKeywords.Contains(keyword)) {
         return;
     }
-    const CBranchMap bin(Data.DeletedKeywords, Data.DeletedHyperlinks);
-    std::unordered_set<const CKeyword*> keywords;
-    std::unordered_set<const CHyperlink*> links;
-    // A category's links come back before its subcategories, and every subcategory after its
-    // own content, the order in which the lists receive them.
-    bin.Walk(
-        keyword,
-        [&](CKeyword* category) {
-            for (CHyperlink* link : bin.LinksOf(category)) {
-                BringBack(link);
-                links.insert(link);
-            }
-        },
-        [&](CKeyword* category) {
-            if (category != keyword) {
-                BringBack(category);
-                keywords.insert(category);
-            }
-        });
-    ForgetHyperlinks(links);
-    ForgetKeywords(keywords);
+    const CTransferredRecords back = Transfers().BringBackContents(keyword);
+    ForgetHyperlinks(back.Links);
+    ForgetKeywords(back.Keywords);
     Changed(save);
 }
 

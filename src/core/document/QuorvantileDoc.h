@@ -22,6 +22,7 @@ class CProfile;
 class CPrompts;
 class CCollectionStore;
 class CDocumentIndex;
+class CRecordTransfers;
 struct CLoadResult;
 
 // The document: the collection with its Recycle Bin, the selection the main window shows, the
@@ -303,6 +304,8 @@ private:
     // given Recycle Bin links, forgetting all of them.
     void PurgeDeletedBranches(const std::vector<CKeyword*>& tops,
                               const std::vector<CHyperlink*>& loneLinks, bool withTops);
+    // Taking records out of the lists and bringing them back, with the index in step.
+    [[nodiscard]] CRecordTransfers Transfers();
     void ForgetKeywords(const std::unordered_set<const CKeyword*>& keywords);
     void ForgetHyperlinks(const std::unordered_set<const CHyperlink*>& links);
     void AfterSelectionChange(CDocumentView* sender, const CSelection& previous, bool record,
