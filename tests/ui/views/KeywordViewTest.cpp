@@ -259,7 +259,10 @@ private Q_SLOTS:
         fixture.Prompts.Answers.push_back(static_cast<EAnswer>(answer));
         // After the switch the command goes on and opens the category's sheet.
         bool sheetShown = false;
-        test::WhenModal<CKeywordPropertySheet>(this, [&](CKeywordPropertySheet& sheet) {
+        // The wait ends with this test: when no sheet comes up, it must not answer a later
+        // test's sheet or write into this finished frame.
+        QObject waitScope;
+        test::WhenModal<CKeywordPropertySheet>(&waitScope, [&](CKeywordPropertySheet& sheet) {
             sheetShown = true;
             sheet.reject();
         });
