@@ -3,19 +3,15 @@
 // ../shared/bench (as Firefox would export it) read by the program's own HTML import, so the
 // tree, names and addresses are those of that file: 7 000 folders up to six deep, non-ASCII
 // and entity titles, repeated addresses.
+#include "SharedBookmarks.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/BrowserBookmarkImporter.h"
-#include "core/exchange/HtmlBookmarkImporter.h"
 #include "core/exchange/ImportContext.h"
 #include "core/exchange/PlacesReader.h"
-#include "core/platform/ExchangePrompts.h"
-#include "core/platform/MemoryProfile.h"
-#include "core/platform/Prompts.h"
 #include "support/PlacesWriter.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -24,50 +20,6 @@
 
 namespace qv {
 namespace {
-
-class CQuietPrompts : public CPrompts {
-public:
-    EAnswer ShowMessage(const CMessage&) override { return EAnswer::Ok; }
-};
-
-class CImportAll : public CExchangePrompts {
-public:
-    std::optional<CExistingLinkAnswer> AskImportExistingLink(const CHyperlink&,
-                                                             const CHyperlinkList&, int) override {
-        return CExistingLinkAnswer{ImportChoiceImport, true};
-    }
-    std::optional<CExistingLinkAnswer> AskExportExistingLink(const CHyperlink&, const std::string&,
-                                                             const std::string&, int) override {
-        return CExistingLinkAnswer{ExportChoiceSkip, true};
-    }
-};
-
-struct CDocument {
-    CMemoryProfile Profile;
-    CQuietPrompts Prompts;
-    CQuorvantileDoc Doc{Profile, Prompts};
-    CImportAll Answers;
-};
-
-// The output of the generator; empty when it cannot be run.
-std::string GeneratedHtml(int links) {
-    const std::string script = QV_SOURCE_DIR "/../shared/bench/gen_bookmarks.py";
-    if (!std::filesystem::exists(script)) {
-        return {};
-    }
-    const std::string command =
-        "python3 '" + script + "' --links " + std::to_string(links) + " --seed 1";
-    std::FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr) {
-        return {};
-    }
-    std::string html;
-    char chunk[65536];
-    while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, pipe)) {
-        html.append(chunk, got);
-    }
-    return ::pclose(pipe) == 0 ? html : std::string();
-}
 
 // Writes what the HTML import made into Firefox's tables: the destination's folders named as
 // Firefox names its toolbar and other-bookmarks roots go there, everything else into the menu.
@@ -112,22 +64,20 @@ struct CPlacesFile {
 const CPlacesFile& PlacesFile(int links) {
     static const std::unique_ptr<CPlacesFile> file = [links] {
         auto made = std::make_unique<CPlacesFile>();
-        const std::string html = GeneratedHtml(links);
-        if (html.empty()) {
+        const std::unique_ptr<bench::CImportedDocument> source =
+            bench::ImportSharedFile(static_cast<std::size_t>(links));
+        if (source == nullptr) {
             return made;
         }
-        CDocument source;
-        CImportContext context(source.Doc, source.Answers);
-        CHtmlBookmarkImporter importer(context);
-        (void)importer.ImportBytes("Firefox", html);
         std::string pattern = (std::filesystem::temp_directory_path() / "qv-bench-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) {
             return made;
         }
         made->Folder = pattern;
         made->Path = made->Folder + "/places.sqlite";
-        WritePlaces(source.Doc, source.Doc.FindChildKeyword(nullptr, "Firefox"), made->Path);
-        made->Links = source.Doc.GetHyperlinkCount();
+        WritePlaces(source->Doc, source->Doc.FindChildKeyword(nullptr, "Imported Links"),
+                    made->Path);
+        made->Links = source->Doc.GetHyperlinkCount();
         return made;
     }();
     return *file;
@@ -145,8 +95,9 @@ void BM_ImportPlaces(benchmark::State& state) {
     const int bookmarklets = ReadPlacesBookmarks(file.Path).Bookmarks.Bookmarklets;
     const std::size_t expected = file.Links - static_cast<std::size_t>(bookmarklets);
     for (auto _ : state) {
-        auto target = std::make_unique<CDocument>();
-        CImportContext context(target->Doc, target->Answers);
+        auto target = std::make_unique<bench::CImportedDocument>();
+        bench::CImportEverything answers;
+        CImportContext context(target->Doc, answers);
         CBrowserBookmarkImporter importer(context, EBrowser::Firefox);
         CBrowserBookmarksResult read = ReadPlacesBookmarks(file.Path);
         benchmark::DoNotOptimize(
