@@ -64,30 +64,51 @@ bool CBrowserWindowList::Scan() {
 
 void CBrowserWindowList::ApplyWindowTitles(const std::vector<CBrowserWindowTitle>& titles,
                                            std::vector<CBrowserPage>& pages) {
-    std::vector<bool> taken(pages.size(), false);
-    const auto useful = [](const CBrowserPage& page) {
-        return !page.Title.empty() && page.Title != page.Address;
+    std::vector<bool> pageTaken(pages.size(), false);
+    std::vector<bool> titleUsed(titles.size(), false);
+    const auto take = [&](std::size_t title, std::size_t page) {
+        titleUsed[title] = true;
+        pageTaken[page] = true;
+        pages[page].Title = titles[title].Title;
+        pages[page].LastActive = std::max(pages[page].LastActive, titles[title].LastActive);
     };
-    for (const CBrowserWindowTitle& window : titles) {
-        // The selected tab that already has this title; else the first selected tab of that
-        // browser still without a title of its own (the session file lacks titles, or is
-        // older than the window).
-        std::size_t match = pages.size();
-        for (std::size_t i = 0; i < pages.size() && match == pages.size(); ++i) {
-            if (!taken[i] && pages[i].Selected && pages[i].Browser == window.Browser &&
-                pages[i].Title == window.Title)
-                match = i;
+    const auto candidate = [&](std::size_t page, const std::string& browser) {
+        return !pageTaken[page] && pages[page].Selected && pages[page].Browser == browser;
+    };
+    // A window names the selected tab that already has its title.
+    for (std::size_t t = 0; t < titles.size(); ++t) {
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (candidate(p, titles[t].Browser) && pages[p].Title == titles[t].Title) {
+                take(t, p);
+                break;
+            }
         }
-        for (std::size_t i = 0; i < pages.size() && match == pages.size(); ++i) {
-            if (!taken[i] && pages[i].Selected && pages[i].Browser == window.Browser &&
-                !useful(pages[i]))
-                match = i;
-        }
-        if (match == pages.size())
+    }
+    // A window left over gives its title to the selected tab without one (the session file
+    // lacks titles, or is older than the window), but only when both are the single ones left
+    // of that browser: windows cannot be told from each other by their titles, and a private
+    // window that looks like any other must never name a tab of an ordinary one.
+    for (std::size_t t = 0; t < titles.size(); ++t) {
+        if (titleUsed[t])
             continue;
-        taken[match] = true;
-        pages[match].Title = window.Title;
-        pages[match].LastActive = std::max(pages[match].LastActive, window.LastActive);
+        const std::string& browser = titles[t].Browser;
+        const auto sameBrowser = [&](const CBrowserWindowTitle& other) {
+            return other.Browser == browser;
+        };
+        std::size_t leftOver = 0;
+        for (std::size_t other = 0; other < titles.size(); ++other)
+            leftOver += !titleUsed[other] && sameBrowser(titles[other]) ? 1 : 0;
+        std::size_t untitled = pages.size();
+        std::size_t untitledCount = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            if (candidate(p, browser) &&
+                (pages[p].Title.empty() || pages[p].Title == pages[p].Address)) {
+                untitled = p;
+                ++untitledCount;
+            }
+        }
+        if (leftOver == 1 && untitledCount == 1)
+            take(t, untitled);
     }
 }
 
