@@ -5,6 +5,7 @@
 #include "ui/hyperview/ProgramImages.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTimerEvent>
 
 #include <cstdlib>
@@ -133,7 +134,63 @@ bool CHyperDragSource::Move(const QPoint& client, Qt::KeyboardModifiers modifier
         if (m_view.viewport()->isVisible())
             m_view.viewport()->grabKeyboard();
     }
+    if (LeftTheWindow(m_lastScreen) && HandOver())
+        return true;
     Track(m_lastScreen);
+    return true;
+}
+
+bool CHyperDragSource::Tracking() const {
+    return m_dragging && (m_captured || m_systemDrag.IsRunning());
+}
+
+bool CHyperDragSource::LeftTheWindow(const QPoint& screen) const {
+    const QWidget* window = m_view.window();
+    return window->isVisible() && !window->frameGeometry().contains(screen);
+}
+
+void CHyperDragSource::LeaveTarget() {
+    if (m_target)
+        m_target->OnDragTargetLeave();
+    m_target = nullptr;
+}
+
+bool CHyperDragSource::HandOver() {
+    std::unique_ptr<QMimeData> data = m_client.OutsideDragData();
+    if (!data || data->formats().isEmpty())
+        return false;
+    LeaveTarget();
+    ReleaseCapture();
+    StopTimers();
+    m_view.viewport()->unsetCursor();
+    m_cursor = EDragCursor::Unchanged;
+    const QPointer<CHyperDragSource> alive(this);
+    const auto over = [this](const QPoint& screen, Qt::KeyboardModifiers modifiers) {
+        if (!m_dragging)
+            return false;
+        m_ctrlDown = (modifiers & Qt::ControlModifier) != 0;
+        m_lastScreen = screen;
+        return Track(screen);
+    };
+    const auto left = [this] {
+        LeaveTarget();
+        StopTimers();
+    };
+    const std::optional<QPoint> drop =
+        m_systemDrag.Run(*m_view.viewport(), std::move(data), over, left);
+    if (!alive || !m_dragging) // gone, or cancelled while the desktop drag ran
+        return true;
+    if (drop) {
+        DropAt(*drop);
+        return true;
+    }
+    // Taken by another program, or dropped nowhere: for us the drag just ends.
+    m_dragging = false;
+    StopTimers();
+    LeaveTarget();
+    m_view.viewport()->unsetCursor();
+    m_cursor = EDragCursor::Unchanged;
+    m_client.EndDragFromSource();
     return true;
 }
 
@@ -145,7 +202,7 @@ bool CHyperDragSource::AskTarget(const QPoint& screen, int& targetEffects) {
     return m_target->OnDragTargetOver(client.x(), client.y(), m_format, targetEffects);
 }
 
-void CHyperDragSource::Track(const QPoint& screen) {
+bool CHyperDragSource::Track(const QPoint& screen) {
     if (!m_rightButton)
         m_effect = m_ctrlDown ? kEffectCopy : kEffectMove;
     CHyperView* target = m_view.FindDropTarget(screen);
@@ -157,12 +214,16 @@ void CHyperDragSource::Track(const QPoint& screen) {
             m_target->OnDragTargetEnter();
     }
     int effects = 0;
-    if (AskTarget(screen, effects))
+    const bool accepted = AskTarget(screen, effects);
+    if (accepted)
         SetCursor(CursorFor(m_effect, m_allowedEffects, effects, m_rightButton, m_severalItems));
     else
         SetCursor(EDragCursor::NoEntry);
     m_timer11.start(kHoverMs, this);
     m_timer12.start(kScrollMs, this);
+    // A right-button drop asks the menu first, so only the target's word counts for it.
+    return accepted && (effects & kEffectsMoveCopy) &&
+           (m_rightButton || ((m_effect & m_allowedEffects) && IsPermitted(m_effect, effects)));
 }
 
 void CHyperDragSource::UpdateCursorAfterKey() {
@@ -181,9 +242,13 @@ bool CHyperDragSource::Release(const QPoint& client) {
         return false;
     }
     ReleaseCapture();
+    DropAt(m_view.viewport()->mapToGlobal(client));
+    return true;
+}
+
+void CHyperDragSource::DropAt(const QPoint& screen) {
     m_dragging = false;
     StopTimers();
-    const QPoint screen = m_view.viewport()->mapToGlobal(client);
     m_lastScreen = screen;
     CHyperView* target = m_view.FindDropTarget(screen);
     if (target != m_target && m_target)
@@ -212,7 +277,6 @@ bool CHyperDragSource::Release(const QPoint& client) {
     m_view.viewport()->unsetCursor();
     m_cursor = EDragCursor::Unchanged;
     m_client.EndDragFromSource();
-    return true;
 }
 
 bool CHyperDragSource::KeyPress(const QKeyEvent& event) {
@@ -274,7 +338,7 @@ void CHyperDragSource::Cancel() {
 
 void CHyperDragSource::OnHoverTimer() {
     // A stopped timer does not fire.
-    if (!m_timer11.isActive() || !(m_captured && m_dragging))
+    if (!m_timer11.isActive() || !Tracking())
         return;
     m_timer11.stop();
     if (!m_target || (m_effect & m_allowedEffects) == 0)

@@ -17,15 +17,21 @@
 //   - losing the capture (focus loss, a popup taking over): Cancel().
 // Timers 11 (hover, 600 ms, once) and 12 (auto-scroll, every 50 ms) belong to the source;
 // their handlers are public so that tests can fire them.
+// When the mouse leaves the window and the client has data for other programs
+// (OutsideDragData), the drag goes on as a desktop drag (CHyperSystemDrag) until the button is
+// released; back over our window it still drops onto the toolkit views, move or copy as before.
 
+#include "ui/hyperview/HyperSystemDrag.h"
 #include "ui/hyperview/HyperTypes.h"
 
 #include <QBasicTimer>
+#include <QMimeData>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 
@@ -61,6 +67,8 @@ public:
         virtual void DropMoveFromSource(CHyperView& target) = 0;
         virtual void DropCopyFromSource(CHyperView& target) = 0;
         virtual void EndDragFromSource() = 0;
+        // What other programs get when the drag leaves the window; none keeps it inside.
+        [[nodiscard]] virtual std::unique_ptr<QMimeData> OutsideDragData() { return nullptr; }
     };
 
     // Asks which effect a right-button drop has (menu 140): 0, kEffectMove or kEffectCopy.
@@ -93,6 +101,9 @@ public:
     [[nodiscard]] bool IsScrollTimerActive() const { return m_timer12.isActive(); }
 
     void SetDropMenu(FDropMenu menu) { m_dropMenu = std::move(menu); }
+    void SetSystemDrag(CHyperSystemDrag::FRun run) { m_systemDrag.SetRunner(std::move(run)); }
+    // True while the drag goes on as a desktop drag.
+    [[nodiscard]] bool IsOutside() const { return m_systemDrag.IsRunning(); }
 
     // The cursor rule: the effect wanted, the effects allowed by the source and the effects
     // word of a target that accepted.
@@ -108,7 +119,13 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
-    void Track(const QPoint& screen);
+    [[nodiscard]] bool Tracking() const;
+    // Tracks the mouse at a screen point; true when a drop there would move or copy.
+    bool Track(const QPoint& screen);
+    [[nodiscard]] bool LeftTheWindow(const QPoint& screen) const;
+    [[nodiscard]] bool HandOver();
+    void DropAt(const QPoint& screen);
+    void LeaveTarget();
     void UpdateCursorAfterKey();
     void SetCursor(EDragCursor cursor);
     void Capture();
@@ -136,6 +153,7 @@ private:
     EDragCursor m_cursor = EDragCursor::Unchanged;
     QBasicTimer m_timer11; // hover
     QBasicTimer m_timer12; // auto-scroll
+    CHyperSystemDrag m_systemDrag;
 };
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "ui/hyperview/HyperDropMenu.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 
 namespace qv {
@@ -22,6 +23,9 @@ bool CHyperListDragView::OnDropCopy(CHyperView& /*target*/) {
     return false;
 }
 void CHyperListDragView::OnEndDrag() {}
+std::unique_ptr<QMimeData> CHyperListDragView::DataForOtherPrograms() {
+    return nullptr;
+}
 bool CHyperListDragView::CanDropOnItem(CHyperListItem* /*item*/, unsigned /*format*/,
                                        int& /*effects*/) {
     return false;
@@ -64,6 +68,10 @@ void CHyperListDragView::EndDragFromSource() {
     OnEndDrag();
 }
 
+std::unique_ptr<QMimeData> CHyperListDragView::OutsideDragData() {
+    return DataForOtherPrograms();
+}
+
 void CHyperListDragView::mousePressEvent(QMouseEvent* event) {
     CHyperListEditView::mousePressEvent(event);
     const bool left = event->button() == Qt::LeftButton;
@@ -76,7 +84,12 @@ void CHyperListDragView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CHyperListDragView::mouseMoveEvent(QMouseEvent* event) {
+    const bool wasCaptured = m_dragSource.IsCaptured();
     if (m_dragSource.Move(event->position().toPoint(), event->modifiers())) {
+        // A drag that went on outside the window ended inside the move: the desktop drag
+        // took the release, and the press is not a click any more.
+        if (wasCaptured && !m_dragSource.IsCaptured())
+            ForgetPendingClick();
         event->accept();
         return;
     }

@@ -41,6 +41,9 @@ protected:
     virtual bool OnDropMove(CHyperView& target);
     virtual bool OnDropCopy(CHyperView& target);
     virtual void OnEndDrag();
+    // What other programs get when the rows are dragged out of the window (between
+    // OnBeginDrag and OnEndDrag); the base gives nothing, and the drag stays inside.
+    [[nodiscard]] virtual std::unique_ptr<QMimeData> DataForOtherPrograms();
     // May the dragged data land on this row (none: on the view as a whole)? Fills the effects
     // word; the base refuses.
     [[nodiscard]] virtual bool CanDropOnItem(CHyperListItem* item, unsigned format, int& effects);
@@ -60,6 +63,7 @@ private:
     void DropMoveFromSource(CHyperView& target) override;
     void DropCopyFromSource(CHyperView& target) override;
     void EndDragFromSource() override;
+    [[nodiscard]] std::unique_ptr<QMimeData> OutsideDragData() override;
 
     void SetDropItem(CHyperListItem* item);
 

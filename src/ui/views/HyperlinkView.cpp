@@ -15,6 +15,7 @@
 #include "ui/views/CommandIds.h"
 #include "ui/views/HyperlinkEdits.h"
 #include "ui/views/HyperlinkRow.h"
+#include "ui/views/LinkMimeData.h"
 #include "ui/views/LinkSheetFlow.h"
 #include "ui/views/OutsideLinks.h"
 #include "ui/views/PaneHost.h"
@@ -23,6 +24,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
@@ -484,6 +486,11 @@ bool CHyperlinkView::OnDropMove(CHyperView& target) {
 bool CHyperlinkView::OnDropCopy(CHyperView& target) {
     Edits().Drop(DraggedLinks, &target == this, true);
     return true;
+}
+
+// Another program gets the same as from Copy; the links stay where they are.
+std::unique_ptr<QMimeData> CHyperlinkView::DataForOtherPrograms() {
+    return MakeLinkMimeData(DraggedLinks);
 }
 
 void CHyperlinkView::OnEndDrag() {

@@ -69,6 +69,7 @@ protected:
     bool OnDropMove(CHyperView& target) override;
     bool OnDropCopy(CHyperView& target) override;
     void OnEndDrag() override;
+    [[nodiscard]] std::unique_ptr<QMimeData> DataForOtherPrograms() override;
     [[nodiscard]] bool CanDropOnItem(CHyperListItem* item, unsigned format, int& effects) override;
 
     // The editing work that comes with the property sheets; the commands reach these with

@@ -11,8 +11,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMimeData>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 using namespace qv;
@@ -62,6 +64,14 @@ public:
     void DropMoveFromSource(CHyperView&) override { m_log << QStringLiteral("move"); }
     void DropCopyFromSource(CHyperView&) override { m_log << QStringLiteral("copy"); }
     void EndDragFromSource() override { m_log << QStringLiteral("end"); }
+    std::unique_ptr<QMimeData> OutsideDragData() override {
+        if (!OffersData)
+            return nullptr;
+        auto offered = std::make_unique<QMimeData>();
+        offered->setText(QStringLiteral("https://example.org/"));
+        return offered;
+    }
+    bool OffersData = false;
 
 private:
     QStringList& m_log;
@@ -93,6 +103,8 @@ private Q_SLOTS:
     void autoScrollsAboveAViewUntilTheTop();
     void escapeCancels();
     void dropOnOtherWidgetsDropsNothing();
+    void leavingTheWindowGoesOnAsADesktopDrag_data();
+    void leavingTheWindowGoesOnAsADesktopDrag();
 
 private:
     // Press in the source, then move into the target (the first move starts the drag).
@@ -364,6 +376,76 @@ void HyperDragTest::dropOnOtherWidgetsDropsNothing() {
     m_log.clear();
     QVERIFY(source.Release(onLabel));
     QCOMPARE(m_log, (QStringList{"end"}));
+}
+
+void HyperDragTest::leavingTheWindowGoesOnAsADesktopDrag_data() {
+    QTest::addColumn<bool>("offers");     // the source has data for other programs
+    QTest::addColumn<QString>("back");    // where the desktop drag comes back and drops
+    QTest::addColumn<int>("modifiers");   // held while it comes back
+    QTest::addColumn<QStringList>("log"); // after the move out of the window
+    const QStringList out{"leave", "desktop"};
+    QTest::newRow("kept inside") << false << "" << 0 << QStringList{"leave"};
+    QTest::newRow("taken elsewhere") << true << "" << 0 << (out + QStringList{"end"});
+    QTest::newRow("back onto a view")
+        << true << "target" << 0
+        << (out + QStringList{"enter", "over 2", "over 2", "over 2", "hover", "over 2", "leave",
+                              "over 2", "drop", "move", "end"});
+    QTest::newRow("back with Ctrl")
+        << true << "target" << int(Qt::ControlModifier)
+        << (out + QStringList{"enter", "over 2", "over 2", "over 2", "hover", "over 2", "leave",
+                              "over 2", "drop", "copy", "end"});
+    QTest::newRow("back onto no view") << true << "label" << 0 << (out + QStringList{"end"});
+}
+
+void HyperDragTest::leavingTheWindowGoesOnAsADesktopDrag() {
+    QFETCH(bool, offers);
+    QFETCH(QString, back);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, log);
+    CHyperDragSource& source = m_source->Source;
+    m_source->OffersData = offers;
+    QString carried;
+    source.SetSystemDrag([&](QWidget&, std::unique_ptr<QMimeData> data) {
+        m_log << QStringLiteral("desktop");
+        carried = data->text();
+        QVERIFY(source.IsOutside());
+        QVERIFY(!source.IsCaptured());
+        if (back.isEmpty())
+            return;
+        // The desktop drag comes back over our window, as Qt delivers it there: to the
+        // widget under the mouse that takes drops.
+        QWidget* widget = back == "target" ? m_target->viewport() : static_cast<QWidget*>(m_label);
+        widget->setAcceptDrops(true);
+        const QPoint point(30, 30);
+        const auto keys = Qt::KeyboardModifiers(modifiers);
+        QDragEnterEvent enter(point, Qt::CopyAction, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(widget, &enter);
+        QVERIFY(enter.isAccepted());
+        QDragMoveEvent move(point, Qt::CopyAction, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(widget, &move);
+        QCOMPARE(move.isAccepted(), back == "target");
+        source.OnHoverTimer(); // resting over a view still activates it
+        QDropEvent drop(point, Qt::CopyAction, data.get(), Qt::LeftButton, keys);
+        QApplication::sendEvent(widget, &drop);
+        QCOMPARE(drop.isAccepted(), back == "target");
+    });
+    StartDragIntoTarget();
+    m_log.clear();
+    const QPoint outside =
+        m_source->viewport()->mapFromGlobal(m_window->frameGeometry().topRight() + QPoint(40, 20));
+    QVERIFY(source.Move(outside, {}));
+    QCOMPARE(m_log, log);
+    QCOMPARE(carried, offers ? QStringLiteral("https://example.org/") : QString());
+    QCOMPARE(source.IsDragging(), !offers);
+    QVERIFY(!source.IsOutside());
+    if (offers) {
+        QVERIFY(!source.IsCaptured());
+        QVERIFY(!source.IsHoverTimerActive());
+        QVERIFY(!source.IsScrollTimerActive());
+    } else {
+        QCOMPARE(source.Cursor(), EDragCursor::NoEntry);
+        source.Cancel();
+    }
 }
 
 QTEST_MAIN(HyperDragTest)

@@ -436,6 +436,54 @@ private Q_SLOTS:
         QVERIFY(!f.Fixture.Doc.ClipboardHyperlinks().IsEmpty());
     }
 
+    void linksDraggedOutOfTheWindowReachOtherProgramsAsCopies() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden, 0, "https://spade.example/");
+        CHyperlink* street = f.Fixture.Link("Street", garden, 0, "https://exämple.org/straße?q=ü");
+        f.Fixture.Keyword("Shed");
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade, street});
+        const QString before = f.Saved();
+        CHyperDragSource& drag = f.List().DragSource();
+        QList<QUrl> urls;
+        QString text;
+        QPoint backOnto; // where the drag comes back and drops, in the tree; none: elsewhere
+        drag.SetSystemDrag([&](QWidget&, std::unique_ptr<QMimeData> data) {
+            urls = data->urls();
+            text = data->text();
+            if (!backOnto.isNull()) {
+                DropOn(f.Tree().viewport(), backOnto, *data);
+            }
+        });
+        const QPoint from = PointOf(f.List(), spade);
+        const QPoint outside = f.List().viewport()->mapFromGlobal(
+            f.Window().frameGeometry().bottomRight() + QPoint(30, 30));
+        drag.Press(from, false);
+        QVERIFY(drag.Move(from + QPoint(0, 12), {}));
+        QVERIFY(drag.Move(outside, {}));
+        // What Copy puts on the clipboard: the addresses encoded as a URI list, and as
+        // they are written, one a line.
+        QCOMPARE(urls, (QList<QUrl>{QUrl("https://spade.example/"),
+                                    QUrl(QString::fromUtf8("https://exämple.org/straße?q=ü"))}));
+        QCOMPARE(urls.at(1).toEncoded(),
+                 QByteArray("https://xn--exmple-cua.org/stra%C3%9Fe?q=%C3%BC"));
+        QCOMPARE(text, QString::fromUtf8("https://spade.example/\nhttps://exämple.org/straße?q=ü"));
+        // The other program gets a copy: nothing left the collection or the list.
+        QVERIFY(!drag.IsDragging());
+        QCOMPARE(f.Saved(), before);
+        QCOMPARE(Names(f.List().SelectedLinks()), (QStringList{"Spade", "Street"}));
+
+        // Brought back over the window, the drag still files the links where it drops.
+        backOnto = PointOf(f.Tree(), Child(f.Tree().RootItem(), "Shed"));
+        drag.Press(from, false);
+        QVERIFY(drag.Move(from + QPoint(0, 12), {}));
+        QVERIFY(drag.Move(outside, {}));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Shed Shed:Spade Shed:Street"));
+        QVERIFY(!drag.IsDragging());
+    }
+
     void anAddressPastedFromAnotherProgramOpensNewLinkWithIt() {
         CFiled f;
         f.Fixture.Keyword("Garden");
