@@ -126,7 +126,12 @@ std::string CAddressPattern::KeyOf(std::string_view storedAddress) {
 }
 
 void CAddressPattern::AppendKeyOf(std::string_view storedAddress, std::string& out) {
-    CCaseFolder::Current().AppendFolded(WithoutTrailingJunk(storedAddress), out);
+    AppendKeyOf(storedAddress, out, CCaseFolder::Current());
+}
+
+void CAddressPattern::AppendKeyOf(std::string_view storedAddress, std::string& out,
+                                  const CCaseFolder& folder) {
+    folder.AppendFolded(WithoutTrailingJunk(storedAddress), out);
 }
 
 } // namespace qv

@@ -6,6 +6,8 @@
 
 namespace qv {
 
+class CCaseFolder;
+
 // Decides whether a stored address is "the same" as an entered one: the same apart from letter
 // case, a missing "http://" and trailing slashes or blanks. Built once per entered address and
 // tested against every live link, so each test is a prefix comparison plus a scan of the rest.
@@ -36,6 +38,8 @@ public:
     [[nodiscard]] std::vector<std::string> Keys() const;
     [[nodiscard]] static std::string KeyOf(std::string_view storedAddress);
     static void AppendKeyOf(std::string_view storedAddress, std::string& out);
+    static void AppendKeyOf(std::string_view storedAddress, std::string& out,
+                            const CCaseFolder& folder);
 
 private:
     std::string FullForm;

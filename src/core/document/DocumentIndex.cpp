@@ -73,17 +73,17 @@ std::uint64_t Hashed(std::string_view key) {
 
 } // namespace
 
-std::uint64_t CDocumentIndex::NameKeyOf(std::string_view name) {
+std::uint64_t CDocumentIndex::NameKeyOf(std::string_view name, const CCaseFolder& folder) {
     thread_local std::string folded;
     folded.clear();
-    CCaseFolder::Current().AppendFolded(name, folded);
+    folder.AppendFolded(name, folded);
     return Hashed(folded);
 }
 
-std::uint64_t CDocumentIndex::AddressKeyOf(std::string_view address) {
+std::uint64_t CDocumentIndex::AddressKeyOf(std::string_view address, const CCaseFolder& folder) {
     thread_local std::string key;
     key.clear();
-    CAddressPattern::AppendKeyOf(address, key);
+    CAddressPattern::AppendKeyOf(address, key, folder);
     return Hashed(key);
 }
 
@@ -127,8 +127,9 @@ void CDocumentIndex::Unbucket(const CKeyword* keyword, const CKeywordEntry& entr
 
 void CDocumentIndex::Chain(CHyperlink* link) {
     CLinkIndexSlot& slot = link->IndexSlot;
-    slot.NameKey = NameKeyOf(link->Name);
-    slot.AddressKey = AddressKeyOf(link->Address);
+    const CCaseFolder& folder = CCaseFolder::Current();
+    slot.NameKey = NameKeyOf(link->Name, folder);
+    slot.AddressKey = AddressKeyOf(link->Address, folder);
     slot.NextByName = HeadOf(LinksByName, slot.NameKey);
     SetHead(LinksByName, slot.NameKey, link);
     slot.NextByAddress = HeadOf(LinksByAddress, slot.AddressKey);
@@ -213,8 +214,8 @@ void CDocumentIndex::UpdateKeyword(const CKeyword* keyword) {
 template <class Visit>
 bool CDocumentIndex::VisitSimilar(const std::string& name, const std::string& address,
                                   Visit&& visit) const {
-    for (CHyperlink* link = HeadOf(LinksByName, NameKeyOf(name)); link != nullptr;
-         link = link->IndexSlot.NextByName) {
+    for (CHyperlink* link = HeadOf(LinksByName, NameKeyOf(name, CCaseFolder::Current()));
+         link != nullptr; link = link->IndexSlot.NextByName) {
         if (EqualsNoCase(link->Name, name) && visit(link)) {
             return true;
         }
@@ -296,8 +297,9 @@ CDocumentIndex::KeywordsNamedBy(const std::vector<std::string>& names) const {
 
 bool CDocumentIndex::IsCurrent(const CHyperlink* link) const {
     const CLinkIndexSlot& slot = link->IndexSlot;
-    if (slot.Filing != Filing || slot.NameKey != NameKeyOf(link->Name) ||
-        slot.AddressKey != AddressKeyOf(link->Address)) {
+    const CCaseFolder& folder = CCaseFolder::Current();
+    if (slot.Filing != Filing || slot.NameKey != NameKeyOf(link->Name, folder) ||
+        slot.AddressKey != AddressKeyOf(link->Address, folder)) {
         return false;
     }
     const auto chained = [link](const CHyperlink* at, CHyperlink* CLinkIndexSlot::*next) {

@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class CCaseFolder;
+
 // The look-ups of the document, answered without scanning the whole collection: similar links
 // by folded name and by trimmed, folded address; live children by parent and folded name;
 // live categories by exact name and by synonym (name paths). Every answer is exactly the one
@@ -66,8 +68,9 @@ private:
     [[nodiscard]] static std::string ChildKey(const CKeyword* parent, const std::string& name);
     // Links are filed under 64-bit hashes of their keys, in chains through their index slots;
     // two keys that share a hash only add candidates, which the real rule then turns away.
-    [[nodiscard]] static std::uint64_t NameKeyOf(std::string_view name);
-    [[nodiscard]] static std::uint64_t AddressKeyOf(std::string_view address);
+    [[nodiscard]] static std::uint64_t NameKeyOf(std::string_view name, const CCaseFolder& folder);
+    [[nodiscard]] static std::uint64_t AddressKeyOf(std::string_view address,
+                                                    const CCaseFolder& folder);
     void Chain(CHyperlink* link);
     void Unchain(CHyperlink* link);
     // Calls visit(link) for every candidate of a similar-link search, name chain first, until

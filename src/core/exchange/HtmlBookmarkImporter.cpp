@@ -2,12 +2,15 @@
 
 #include "core/exchange/ImportedText.h"
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
 
 bool IsLayoutOnly(std::string_view text) {
-    return text.find_first_not_of(" \t\r\n\f\v") == std::string_view::npos;
+    // A plain loop: find_first_not_of searches its set of six once per character.
+    return std::all_of(text.begin(), text.end(), IsWhiteSpace);
 }
 
 } // namespace

@@ -46,10 +46,6 @@ std::string ImportedText(std::string_view raw, bool declaredUtf8) {
     return IsValidUtf8(raw) ? std::string(raw) : NarrowToUtf8(WidenUtf8(raw));
 }
 
-bool IsWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
-
 std::string_view TrimWhiteSpace(std::string_view text) {
     while (!text.empty() && IsWhiteSpace(text.front())) {
         text.remove_prefix(1);

@@ -26,7 +26,9 @@ struct CSourceText {
 
 // Text without the ASCII white space (blank, tab, line breaks, form feeds) at both ends.
 [[nodiscard]] std::string_view TrimWhiteSpace(std::string_view text);
-[[nodiscard]] bool IsWhiteSpace(char c);
+[[nodiscard]] inline bool IsWhiteSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // The message for a file that cannot be read or written, with the system's text for why.
 [[nodiscard]] std::string FileErrorText(const std::string& path, int error);

@@ -29,14 +29,19 @@ protected:
 // The table of each locale, the characters beyond ASCII and bytes that are no UTF-8 (which
 // count as U+FFFD) give what the wide fold gives, and CompareNoCase orders as the folds do.
 TEST_F(CaseFolderTest, FoldsAsTheWideFoldInEveryLocale) {
-    const char* texts[] = {"Garden TOOLS",
-                           "\xC3\x84pfel \xC3\x96L",
-                           "ISTANBUL Izmir",
-                           "\xCE\xA9mega \xD0\x94om",
-                           "broken \xC3 byte \xFF end",
-                           "",
-                           "\xF0\x9F\x98\x80 Smile",
-                           "MiXeD123-_/"};
+    const char* texts[] = {
+        "Garden TOOLS", "\xC3\x84pfel \xC3\x96L", "ISTANBUL Izmir", "\xCE\xA9mega \xD0\x94om",
+        "broken \xC3 byte \xFF end", "", "\xF0\x9F\x98\x80 Smile", "MiXeD123-_/",
+        // Runs of eight and more, the characters beside the letters
+        // ("@[`{"), and ASCII before and after other characters.
+        "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[`abcdefghijklmnopqrstuvwxyz{~",
+        "HTTP://WWW.EXAMPLE.COM/Path/To/Page?Q=1",
+        "ABCDEFGH\xC3\x84"
+        "BCDEFGHI\xD0\x94\xD0\xAF",
+        "SEVENCH\xC3\x84", "\xC3\x84\xC3\x96\xC3\x9C\xCE\x86\xD4\xB1 LONG ASCII AFTER",
+        "\xC0\xAF overlong \xDF"
+        " end \xC2",
+        "\xC8\xBA grows \xE1\xBA\x9E"};
     for (const char* locale : {"C", "C.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
         if (std::setlocale(LC_ALL, locale) == nullptr) {
             ADD_FAILURE() << "locale " << locale << " is not installed";
