@@ -79,8 +79,10 @@ bool CQuorvantileDoc::RestoreBackup(const std::string& backupPath) {
     std::swap(Data, restored);
     AdoptCollection();
     // The views drop their items of the old records (still alive in restored) and show the
-    // restored collection from its start-up selection.
+    // restored collection from its start-up selection. A tree that is rebuilt clears the
+    // selection, so it is taken from the restored collection again after the rebuild.
     UpdateAllViews(nullptr, EHint::ModeChanged);
+    ApplyStartupSelection(Data, Selection.Replaceable());
     UpdateAllViews(nullptr, EHint::ShowSelection);
     return SaveCollection();
 }

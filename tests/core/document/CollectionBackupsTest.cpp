@@ -161,6 +161,40 @@ TEST_F(CollectionBackupsTest, ARestoreKeepsTheCollectionAsABackupFirst) {
     EXPECT_EQ(store.Backups().List().size(), 3u);
 }
 
+// The category tree clears the selection when it is rebuilt for a new mode; after a restore the
+// restored collection's start-up selection must still hold, or New Category and Paste stay off.
+class CTreeLikeView : public CDocumentView {
+public:
+    explicit CTreeLikeView(CQuorvantileDoc& document) : Document(document) {}
+    void OnUpdate(CDocumentView*, EHint hint, const CHintObject&) override {
+        if (hint == EHint::ModeChanged) {
+            Document.ClearSelection(this);
+        }
+    }
+
+private:
+    CQuorvantileDoc& Document;
+};
+
+TEST_F(CollectionBackupsTest, ARestoredCollectionStartsFromItsStartupSelection) {
+    CCollectionStore store(Folder);
+    CCollection empty;
+    empty.StartupSelection.Reset();
+    ASSERT_TRUE(store.Save(empty).Ok);
+    CQuorvantileDoc doc(Profile, Prompts, &store);
+    ASSERT_EQ(doc.OnOpenDocument().Outcome, ELoadOutcome::Loaded);
+    CTreeLikeView tree(doc);
+    doc.AddView(tree);
+    BuildCollection(doc, "Garden[Spade(http://spade)]");
+    ASSERT_TRUE(doc.SaveCollection());
+    const std::vector<CBackupInfo> backups = store.Backups().List();
+    ASSERT_EQ(backups.size(), 1u);
+
+    ASSERT_TRUE(doc.RestoreBackup(backups[0].Path));
+    EXPECT_TRUE(doc.CurrentSelection().RootSelected);
+    EXPECT_TRUE(doc.CanNewKeyword());
+}
+
 TEST_F(CollectionBackupsTest, ADamagedCollectionIsKeptWhenABackupTakesItsPlace) {
     CCollectionStore store(Folder);
     CCollection collection;
