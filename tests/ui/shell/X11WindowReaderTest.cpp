@@ -88,9 +88,10 @@ private Q_SLOTS:
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty())
             QSKIP("Xvfb is not installed");
-        // Xvfb picks a free display and writes its number to the descriptor given.
+        // Xvfb picks a free display and writes its number to the descriptor given. Without
+        // -noreset it resets when a test's last client leaves and refuses the next one meanwhile.
         Server.start(xvfb,
-                     {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                     {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
                       QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("640x480x24")});
         QVERIFY(Server.waitForStarted());
