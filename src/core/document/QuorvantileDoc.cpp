@@ -261,16 +261,8 @@ CRecordTransfers CQuorvantileDoc::Transfers() {
 
 // ---- restoring ----
 
-bool CQuorvantileDoc::BringBack(CHyperlink* link) {
-    return Transfers().BringBack(link);
-}
-
-bool CQuorvantileDoc::BringBack(CKeyword* keyword) {
-    return Transfers().BringBack(keyword);
-}
-
 void CQuorvantileDoc::RestoreHyperlink(CHyperlink* link, bool save) {
-    if (!BringBack(link)) {
+    if (!Transfers().BringBack(link)) {
         return;
     }
     link->Keyword = nullptr;
@@ -294,7 +286,7 @@ void CQuorvantileDoc::RestoreKeyword(CKeyword* keyword, bool save) {
     }
     // Detached from its Recycle Bin parent before it enters the index under its new place.
     keyword->Parent = nullptr;
-    BringBack(keyword);
+    Transfers().BringBack(keyword);
     ForgetKeywordEverywhere(keyword);
     Changed(save);
 }

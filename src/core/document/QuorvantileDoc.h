@@ -297,9 +297,6 @@ private:
     // After a load or a restore: the index, selection and clipboard start over on Data.
     void AdoptCollection();
     void DestroyKeywords(const CKeywordList& keywords, bool inRecycleBin);
-    // Moves a Recycle Bin record to the tail of its live list; false when it is not in the bin.
-    bool BringBack(CHyperlink* link);
-    bool BringBack(CKeyword* keyword);
     // Destroys the Recycle Bin branches below tops (and tops themselves when withTops) and the
     // given Recycle Bin links, forgetting all of them.
     void PurgeDeletedBranches(const std::vector<CKeyword*>& tops,
