@@ -2,41 +2,19 @@
 
 #include "core/collection/StringTable.h"
 #include "core/platform/EditPrompts.h"
-#include "ui/hyperview/ProgramImages.h"
 #include "ui/hyperview/UiText.h"
+#include "ui/views/CategoryListBox.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace qv {
 
-namespace {
-
-constexpr int PathBitmap = 212;
-
-QString PathText(CKeyword& keyword, QString* sortKey) {
-    CKeywordList path;
-    keyword.GetPath(path);
-    QStringList names;
-    for (const CKeyword* each : path) {
-        names << QString::fromStdString(each->Name);
-    }
-    if (sortKey != nullptr) {
-        *sortKey = names.join(QString());
-    }
-    return names.join(QStringLiteral("  \u203A  "));
-}
-
-} // namespace
-
 CSelectCategoryDialog::CSelectCategoryDialog(const CKeywordList& candidates, QWidget* parent)
-    : CHelpDialog(dialogs::SelectKeyword, parent), Rows(new QListWidget(this)),
+    : CHelpDialog(dialogs::SelectKeyword, parent), Rows(new CCategoryListBox(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
     setObjectName(QStringLiteral("dialog134"));
     setWindowTitle(QStringLiteral("Select Category"));
@@ -49,28 +27,14 @@ CSelectCategoryDialog::CSelectCategoryDialog(const CKeywordList& candidates, QWi
     top->addWidget(prompt, 1);
 
     Rows->setObjectName(QStringLiteral("categories"));
-    Rows->setStyleSheet(
-        QStringLiteral("QListWidget::item:selected { color: white; background: #0A246A; }"));
-    const QIcon pathIcon(LoadProgramBitmap(PathBitmap));
-    // Sorted by the names along the path, as the rows read.
-    std::vector<std::pair<QString, CKeyword*>> sorted;
-    for (CKeyword* keyword : candidates) {
-        QString key;
-        PathText(*keyword, &key);
-        sorted.emplace_back(key, keyword);
-    }
-    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) {
-        return QString::localeAwareCompare(a.first, b.first) < 0;
-    });
-    for (const auto& [key, keyword] : sorted) {
-        auto* row = new QListWidgetItem(pathIcon, PathText(*keyword, nullptr), Rows);
-        row->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(keyword)));
-    }
+    Rows->ShowCategories(candidates);
 
     QPushButton* ok = Buttons->button(QDialogButtonBox::Ok);
     ok->setEnabled(false);
-    connect(Rows, &QListWidget::currentRowChanged, this,
-            [ok](int row) { ok->setEnabled(row >= 0); });
+    // Offered once the user has chosen a row: the row the list marks as current when it takes
+    // the focus is not a choice.
+    connect(Rows, &QListWidget::itemSelectionChanged, this,
+            [this, ok] { ok->setEnabled(Rows->SelectedCategory() != nullptr); });
     connect(Rows, &QListWidget::itemDoubleClicked, this, &CSelectCategoryDialog::accept);
     connect(Buttons, &QDialogButtonBox::accepted, this, &CSelectCategoryDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &CSelectCategoryDialog::reject);
@@ -83,9 +47,7 @@ CSelectCategoryDialog::CSelectCategoryDialog(const CKeywordList& candidates, QWi
 }
 
 CKeyword* CSelectCategoryDialog::Chosen() const {
-    const QListWidgetItem* row = Rows->currentItem();
-    return row != nullptr ? static_cast<CKeyword*>(row->data(Qt::UserRole).value<void*>())
-                          : nullptr;
+    return Rows->SelectedCategory();
 }
 
 CKeyword* CSelectCategoryDialog::Choose(const CQuorvantileDoc&, const CKeywordList& candidates,

@@ -2,9 +2,9 @@
 
 #include "core/collection/Keyword.h"
 #include "ui/help/HelpDialog.h"
+#include "ui/views/CategoryListBox.h"
 
 class QDialogButtonBox;
-class QListWidget;
 
 namespace qv {
 
@@ -24,10 +24,10 @@ public:
                                           const CKeywordList& candidates, QWidget* parent);
 
     [[nodiscard]] CKeyword* Chosen() const;
-    [[nodiscard]] QListWidget& List() const { return *Rows; }
+    [[nodiscard]] CCategoryListBox& List() const { return *Rows; }
 
 private:
-    QListWidget* Rows;
+    CCategoryListBox* Rows;
     QDialogButtonBox* Buttons;
 };
 

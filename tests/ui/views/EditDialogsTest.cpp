@@ -6,7 +6,9 @@
 #include "ui/views/ExistingLinkDialog.h"
 #include "ui/views/LinkListControl.h"
 #include "ui/views/QtEditPrompts.h"
+#include "ui/views/SelectCategoryDialog.h"
 
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -272,6 +274,44 @@ private Q_SLOTS:
         QTimer::singleShot(
             0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
         QVERIFY(!r.Prompts.AskMoveExistingLinks185(*r.Spade, CHyperlinkList{r.Rake}, 0));
+    }
+
+    void selectCategoryOffersOkOnlyForAChosenRow() {
+        CRecords r;
+        CKeyword* shed = r.Fixture.Keyword("Shed");
+        CKeyword* shedTools = r.Fixture.Keyword("Tools", shed);
+        CKeyword* tools = r.Fixture.Keyword("Tools");
+        CSelectCategoryDialog dialog(CKeywordList{shedTools, tools, r.Tools});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Select Category"));
+        CCategoryListBox& list = dialog.List();
+        // Sorted by the names along the path; each row shows every category of its path.
+        QStringList rows;
+        for (int row = 0; row < list.count(); ++row) {
+            rows << list.item(row)->text();
+        }
+        QCOMPARE(rows, (QStringList{"Garden › Tools", "Shed › Tools", "Tools"}));
+        const int rowHeight = list.visualItemRect(list.item(0)).height();
+        QCOMPARE(rowHeight, list.fontMetrics().height() + 2);
+        // The list taking the focus marks a current row, which is not a choice yet.
+        QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier); // toggles: still nothing
+        list.clearSelection();
+        QVERIFY(!ok->isEnabled());
+        QCOMPARE(dialog.Chosen(), nullptr);
+        const QRect second = list.visualItemRect(list.item(1));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, second.center());
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.Chosen(), shedTools);
+        // The chosen row is white on dark blue.
+        const QImage image = list.viewport()->grab().toImage();
+        QCOMPARE(image.pixelColor(second.left() + 1, second.center().y()),
+                 QColor(0x0A, 0x24, 0x6A));
+        QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, second.center());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.Chosen(), shedTools);
     }
 };
 
