@@ -1,16 +1,27 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace qv {
 
+class CCaseFolder;
+
 // A search term and how to match it: both searches (the collection's and the help's) use it.
 // Matching works on characters: the term is found at any position of the text where the same
 // characters stand, ignoring case unless matchCase, and, for whole words, with no letter
-// touching it on either side. The scan is naive (quadratic at worst), which suffices for names,
-// comments, addresses and help topics.
+// touching it on either side. A byte that starts no valid UTF-8 sequence counts as U+FFFD.
+// Cases fold as CCaseFolder folds them, with the folder of the locale in force when the
+// matcher is made.
+//
+// A search asks this of every name and comment of the collection, so the text is not decoded
+// as a whole: its bytes are scanned for one that can start the term's first character (an
+// ASCII letter in either case, or any lead byte beyond ASCII), and only there are characters
+// decoded and folded, one by one against the term. A term that starts with U+FFFD, or an empty
+// one, goes the plain way: the whole text decoded and folded, then searched.
 class CTextMatcher {
 public:
     CTextMatcher(std::string_view term, bool wholeWords, bool matchCase);
@@ -22,8 +33,33 @@ public:
     [[nodiscard]] bool MatchCase() const { return CaseSensitive; }
 
 private:
+    struct CChar {
+        char32_t Value;   // folded unless CaseSensitive
+        std::size_t Next; // where the following character starts
+    };
+    [[nodiscard]] CChar CharAt(std::string_view text, std::size_t pos) const;
+    // Where the term ends when its characters stand at pos; 0 when they do not.
+    [[nodiscard]] std::size_t TermEndAt(std::string_view text, std::size_t pos) const;
+    // Whether the character that ends at pos (a character boundary) is a word letter.
+    [[nodiscard]] bool LetterBefore(std::string_view text, std::size_t pos) const;
+    // The first byte from pos on at which the term may start; text.size() when there is none.
+    [[nodiscard]] std::size_t NextStart(std::string_view text, std::size_t pos) const;
+    [[nodiscard]] bool MatchesByScan(std::string_view text) const;
+    [[nodiscard]] bool MatchesDecoded(std::string_view text) const;
+
     std::string TermText;
     std::wstring Needle; // case-folded unless CaseSensitive
+    const CCaseFolder* Folder;
+    // The bytes at which a character can start that compares equal to Needle's first.
+    std::array<bool, 256> MayStart{};
+    // The same for eight bytes at once: each byte of MayStart below 0x80 (or the lead byte of
+    // the first character when the case counts) repeated over a word, and whether every lead
+    // byte beyond ASCII may start.
+    std::array<std::uint64_t, 3> StartBytes{};
+    std::size_t StartByteCount = 0;
+    bool StartsBeyondAscii = false;
+    bool ScansWords = false; // false: more start bytes than StartBytes holds
+    bool Scans = false;      // false: the plain way (see above)
     bool WholeWordsOnly;
     bool CaseSensitive;
 };

@@ -22,6 +22,8 @@ public:
 
     [[nodiscard]] bool Matches(std::string_view text) const { return Matcher.Matches(text); }
     [[nodiscard]] bool HyperlinkMatches(const CHyperlink& link) const;
+    // The live links that match, in list order.
+    [[nodiscard]] std::vector<CHyperlink*> FindHyperlinks(CQuorvantileDoc& document) const;
 
     // The names and synonyms of the live categories that match, each text once, with the
     // category that supplied it first, in list order.
@@ -31,6 +33,8 @@ public:
     [[nodiscard]] bool AnyNameMatches(const CQuorvantileDoc& document) const;
 
 private:
+    [[nodiscard]] bool KeywordMatches(const CKeyword& keyword) const;
+
     CSearchSettings Options;
     CTextMatcher Matcher;
 };

@@ -46,6 +46,8 @@ CShownLinks::CShownLinks(CQuorvantileDoc& document) {
         for (CHyperlink* link : document.DeletedHyperlinks()) {
             offer(link);
         }
+    } else if (Kind == EKind::Search) {
+        Rows = Rules->FindHyperlinks(document);
     } else if (Kind != EKind::Nothing) {
         for (CHyperlink* link : document.Hyperlinks()) {
             offer(link);
