@@ -237,6 +237,13 @@ TEST(ChromiumSessionTest, CutOrDamagedFilesKeepWhatCameBefore) {
     odd.Command(0, {1, 10, 99}).Command(0, {1, 11}).Navigation(11, 0, "http://x.example/", u"X");
     EXPECT_THAT(Describe(ParseChromiumSession(odd.Bytes, "Chromium")),
                 ElementsAre("X <http://x.example/>"));
+    // An address that is not UTF-8 is damage: its tab shows nothing, not an older page.
+    CSnssWriter damaged;
+    damaged.Command(0, {1, 10}).Navigation(10, 0, "http://good.example/", u"Good");
+    damaged.Navigation(10, 1, "http://\xFF\xFE.example/", u"Bad").Command(7, {10, 1});
+    damaged.Command(0, {1, 11}).Navigation(11, 0, "http://x.example/", u"X");
+    EXPECT_THAT(Describe(ParseChromiumSession(damaged.Bytes, "Chromium")),
+                ElementsAre("X <http://x.example/>"));
     // Encrypted sessions (version 5) and other files give nothing.
     EXPECT_THAT(ParseChromiumSession(CSnssWriter(5).Bytes + TwoWindows().substr(8), "Chromium"),
                 IsEmpty());
