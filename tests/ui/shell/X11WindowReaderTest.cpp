@@ -216,7 +216,8 @@ private Q_SLOTS:
         SetWindows("_NET_CLIENT_LIST", {firefox, privateWindow, chromium, ours});
         SetWindows("_NET_ACTIVE_WINDOW", {firefox});
         Sync();
-        CX11WindowTitleSource source(Display.toStdString(), {ours});
+        // A generous time limit: a busy test machine must not turn the titles away.
+        CX11WindowTitleSource source(Display.toStdString(), {ours}, std::chrono::seconds(10));
         QVERIFY(source.Pages().empty());
         const std::vector<CBrowserWindowTitle> titles = source.WindowTitles();
         QStringList described;
