@@ -12,8 +12,8 @@ std::string ReadErrorText(int error) {
     return error == NotRegularFileError ? "Not a regular file" : std::strerror(error);
 }
 
-int ReadOpenRegularFile(int fd, std::string& bytes) {
-    bytes.clear();
+int PrepareRegularFile(int fd, std::uint64_t& size) {
+    size = 0;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         return errno;
@@ -26,7 +26,17 @@ int ReadOpenRegularFile(int fd, std::string& bytes) {
     if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0 && (flags & O_NONBLOCK) != 0) {
         (void)::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     }
-    const auto size = static_cast<std::size_t>(info.st_size);
+    size = static_cast<std::uint64_t>(info.st_size);
+    return 0;
+}
+
+int ReadOpenRegularFile(int fd, std::string& bytes) {
+    bytes.clear();
+    std::uint64_t fileSize = 0;
+    if (const int error = PrepareRegularFile(fd, fileSize); error != 0) {
+        return error;
+    }
+    const auto size = static_cast<std::size_t>(fileSize);
     bytes.resize(size);
     std::size_t have = 0;
     while (have < size) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace qv {
@@ -19,6 +20,10 @@ inline constexpr int NotRegularFileError = -1;
 [[nodiscard]] int ReadRegularFile(const std::string& path, std::string& bytes);
 // The same for a file opened for reading; the descriptor stays open.
 [[nodiscard]] int ReadOpenRegularFile(int fd, std::string& bytes);
+// Checks that a file opened for reading (without waiting) is a regular file, tells its size
+// and makes its reads wait as usual, for a reader that reads it in pieces. 0 or an error
+// number.
+[[nodiscard]] int PrepareRegularFile(int fd, std::uint64_t& size);
 
 // Reads a whole file into memory, so the readers of the program's files parse a block of bytes
 // with the bounded reader. Missing when there is nothing at path; Failed (with the text for

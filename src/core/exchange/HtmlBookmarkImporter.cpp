@@ -44,26 +44,19 @@ void CHtmlBookmarkImporter::Import(const std::string& destination, const std::st
 
 bool CHtmlBookmarkImporter::Read(CKeyword* root, const std::string& path) {
     Begin(root);
-    const CSourceText source = ReadSourceText(path);
-    if (!source.Ok()) {
-        (void)Context.Prompts().ShowMessage({source.Error, EButtons::Ok, EIcon::Warning, 0});
-        return false;
-    }
-    return ParseSource(source);
-}
-
-bool CHtmlBookmarkImporter::ParseSource(const CSourceText& source) {
-    Source = source.Bytes;
-    Context.SetSourceSize(Source.size());
-    const bool completed = Parse(Source, source.DeclaredUtf8);
-    Source = {};
-    return completed;
+    return ParseFile(path, Context.Prompts());
 }
 
 bool CHtmlBookmarkImporter::ImportBytes(const std::string& destination, std::string_view bytes) {
     Context.Reset();
     Begin(Context.FindOrCreateRoot(destination));
-    return ParseSource(SourceTextFromBytes(std::string(bytes)));
+    const CSourceText source = SourceTextFromBytes(std::string(bytes));
+    Context.SetSourceSize(source.Bytes.size());
+    return Parse(source.Bytes, source.DeclaredUtf8);
+}
+
+void CHtmlBookmarkImporter::OnSourceSize(std::uint64_t size) {
+    Context.SetSourceSize(size);
 }
 
 void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
@@ -122,10 +115,8 @@ void CHtmlBookmarkImporter::OnAttribute(const std::string& tag, const std::strin
                                         std::string_view value) {
     if (tag == "A" && attribute == "HREF") {
         DecodeAddress(value, Address);
-        // The tokenizer hands out views into the bytes it reads; one that lies elsewhere
-        // tells nothing about the position.
-        if (value.data() >= Source.data() && value.data() <= Source.data() + Source.size()) {
-            Context.SetSourcePosition(static_cast<std::size_t>(value.data() - Source.data()));
+        if (const std::optional<std::uint64_t> position = SourceOffset(value)) {
+            Context.SetSourcePosition(*position);
         }
     }
 }

@@ -32,10 +32,10 @@ protected:
     void OnEndTag(const std::string& name) override;
     void OnAttribute(const std::string& tag, const std::string& attribute,
                      std::string_view value) override;
+    void OnSourceSize(std::uint64_t size) override;
 
 private:
     void Begin(CKeyword* root);
-    [[nodiscard]] bool ParseSource(const CSourceText& source);
     void ImportAnchor(std::string_view name);
 
     CImportContext& Context;
@@ -51,8 +51,6 @@ private:
     // one level up, or the links after it would land in the folder above.
     std::vector<bool> Descended;
     std::string Address;
-    // The bytes being parsed, so an address seen tells how far the run is.
-    std::string_view Source;
 };
 
 // Whether the start of a file looks like a bookmark file: the bookmark DOCTYPE, or HTML with

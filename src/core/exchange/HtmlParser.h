@@ -2,8 +2,11 @@
 
 #include "core/platform/Prompts.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qv {
 
@@ -20,9 +23,12 @@ class CHtmlParser {
 public:
     virtual ~CHtmlParser() = default;
 
-    // Reads the whole file and tokenizes it. False when the file cannot be read (the reason
-    // is shown through prompts) or the derived class stopped the run.
-    [[nodiscard]] bool ParseFile(const std::string& path, CPrompts& prompts);
+    // Reads the file and tokenizes it, piece by piece: the callbacks are the same as for the
+    // whole file in memory, which is never needed. pieceSize is for tests. False when the
+    // file cannot be read (the reason is shown through prompts) or the derived class stopped
+    // the run.
+    [[nodiscard]] bool ParseFile(const std::string& path, CPrompts& prompts,
+                                 std::size_t pieceSize = 256 * 1024);
     // Tokenizes bytes already in memory; false when the derived class stopped the run.
     // declaredUtf8 says a byte-order mark was seen.
     [[nodiscard]] bool Parse(std::string_view bytes, bool declaredUtf8 = false);
@@ -37,6 +43,8 @@ protected:
     // value is the raw attribute value; DecodeAddress turns an address into program text.
     virtual void OnAttribute(const std::string& tag, const std::string& attribute,
                              std::string_view value) {}
+    // The size of the source ParseFile reads, told before its first callback.
+    virtual void OnSourceSize(std::uint64_t size) {}
 
     // Ends the run after the current callback.
     void Stop() { Stopped = true; }
@@ -45,20 +53,40 @@ protected:
     // An attribute value as text: the file's encoding, and character references replaced when
     // the file declares itself HTML (unknown names are left as written).
     void DecodeAddress(std::string_view raw, std::string& out) const;
+    // How far into the source (after a byte-order mark) a view handed to a callback begins;
+    // nothing for text decoded into a string of the tokenizer's own.
+    [[nodiscard]] std::optional<std::uint64_t> SourceOffset(std::string_view piece) const;
 
 private:
+    struct CAttribute {
+        std::string_view Name;
+        std::string_view Value;
+    };
+
+    void Begin(bool declaredUtf8);
+    // Tokenizes bytes (which start offset bytes into the source) as far as they hold whole
+    // tokens, or to their end when last; returns how many bytes were used.
+    std::size_t Tokenize(std::string_view bytes, std::uint64_t offset, bool last);
+    // Scans the attributes of a tag from pos into Attributes; false when the bytes end before
+    // the tag does.
+    bool ScanAttributes(std::string_view bytes, std::size_t& pos);
     void ReportText(std::string_view raw);
     void ReportTag(std::string_view raw);
-    void ReportAttribute(std::string_view value);
-    void ReadAttributes(std::string_view bytes, std::size_t& pos);
+    void ReportAttribute(std::string_view name, std::string_view value);
 
     std::string TagName;
     std::string EndTagName;
     std::string AttributeName;
     std::string Text; // a text run that needed decoding
+    std::vector<CAttribute> Attributes;
+    bool TagIsMeta = false;
+    bool TagIsDoctype = false;
     bool Utf8 = false;
     bool Entities = false;
     bool Stopped = false;
+    // The bytes being tokenized and where they start in the source.
+    std::string_view Bytes;
+    std::uint64_t BytesOffset = 0;
 };
 
 } // namespace qv

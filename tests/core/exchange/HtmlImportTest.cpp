@@ -8,9 +8,11 @@ namespace qv {
 namespace {
 
 // Records the callbacks as "S:NAME", "E:NAME", "A:TAG.ATTRIBUTE=value" and "T:text".
+// With Offsets, an attribute's event ends in "@" and where its value starts in the source.
 class CRecordingParser : public CHtmlParser {
 public:
     std::vector<std::string> Events;
+    bool Offsets = false;
 
 protected:
     void OnText(std::string_view text) override { Events.push_back("T:" + std::string(text)); }
@@ -19,6 +21,12 @@ protected:
     void OnAttribute(const std::string& tag, const std::string& attribute,
                      std::string_view value) override {
         Events.push_back("A:" + tag + "." + attribute + "=" + std::string(value));
+        if (const std::optional<std::uint64_t> offset = SourceOffset(value); Offsets && offset) {
+            Events.back() += "@" + std::to_string(*offset);
+        }
+    }
+    void OnSourceSize(std::uint64_t size) override {
+        Events.push_back("Z:" + std::to_string(size));
     }
 };
 
@@ -47,11 +55,54 @@ TEST(HtmlParserTest, ReportsTokensInFileOrder) {
          {"T:a&amp;b", "S:META", "A:META.CONTENT=text/html", "T:a&b"}},
         {"<!DOCTYPE NETSCAPE-Bookmark-file-1>&lt;",
          {"S:!DOCTYPE", "A:!DOCTYPE.NETSCAPE-BOOKMARK-FILE-1=", "T:<"}},
+        // Names of eight and more characters; bytes from 0x80 on are no letters.
+        {"<netscape-bookmark-file-1 data-\xE9\xE9\xE9"
+         "abc\xFA=1>",
+         {"S:NETSCAPE-BOOKMARK-FILE-1", "A:NETSCAPE-BOOKMARK-FILE-1.DATA-\xE9\xE9\xE9"
+                                        "ABC\xFA=1"}},
+        // An end tag's attributes are read against the last start tag.
+        {"<META></X CONTENT=\"text/html\">&amp;",
+         {"S:META", "E:X", "A:META.CONTENT=text/html", "T:&"}},
     };
     for (const auto& test : cases) {
         CRecordingParser parser;
         EXPECT_TRUE(parser.Parse(test.Input));
         EXPECT_EQ(parser.Events, test.Events) << test.Input;
+    }
+}
+
+// A file is read in pieces; whatever the pieces cut (a text, a tag name, a quoted value with
+// ">" in it, a byte-order mark, a character), the callbacks are those of the whole file.
+TEST(HtmlParserTest, ReadingInPiecesGivesTheTokensOfTheWholeFile) {
+    const std::string inputs[] = {
+        "<!DOCTYPE NETSCAPE-Bookmark-file-1>\n<META HTTP-EQUIV=\"Content-Type\" "
+        "CONTENT=\"text/html; charset=UTF-8\">\n<DL><p>\n    <DT><H3 ADD_DATE=\"1\">F&amp;G</H3>\n"
+        "    <DL><p><DT><A HREF=\"http://a/?x=1&amp;y=2\" ICON=\"data:image/png;base64,AAAA\">"
+        "N\xC3\xA4me \xE2\x82\xAC</A>\n    </DL><p>\n</DL>trailing text",
+        "\xEF\xBB\xBF<A HREF=\"u\">\xC3\xBC</A>",
+        std::string("\xFF\xFE<\0A\0>\0x\0", 10),
+        "<A HREF = \"a>b\" data-long-lowercase-name=\"v\">t</A><DT",
+        "no tags at all, only text",
+        "text<",
+        "",
+    };
+    CTempFolder folder;
+    const std::string path = folder / "bookmarks.html";
+    for (const std::string& input : inputs) {
+        WriteFile(path, input);
+        CRecordingParser whole;
+        whole.Offsets = true;
+        const CSourceText text = SourceTextFromBytes(input);
+        EXPECT_TRUE(whole.Parse(text.Bytes, text.DeclaredUtf8));
+        whole.Events.insert(whole.Events.begin(), "Z:" + std::to_string(text.Bytes.size()));
+        for (const std::size_t piece : {1, 2, 3, 5, 8, 64, 1 << 20}) {
+            CRecordingParser pieces;
+            pieces.Offsets = true;
+            CScriptedPrompts prompts;
+            EXPECT_TRUE(pieces.ParseFile(path, prompts, piece));
+            EXPECT_EQ(pieces.Events, whole.Events) << input << " in pieces of " << piece;
+            EXPECT_TRUE(prompts.Asked.empty());
+        }
     }
 }
 
