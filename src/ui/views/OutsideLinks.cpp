@@ -21,6 +21,9 @@ namespace qv {
 namespace {
 
 const QString MozUrl = QStringLiteral("text/x-moz-url");
+// The same two lines, address and title, in UTF-8. Firefox offers it beside its own format,
+// and on X11 it is the only one that keeps the title: Qt hands text/x-moz-url on as a URI list.
+const QString NetscapeUrl = QStringLiteral("_NETSCAPE_URL");
 const QString UriList = QStringLiteral("text/uri-list");
 
 // Firefox writes its link format in UTF-16; other programs in UTF-8.
@@ -33,6 +36,17 @@ std::string DecodeMozUrl(const QByteArray& bytes) {
     return bytes.toStdString();
 }
 
+bool HasLinkFormat(const QMimeData& data) {
+    return data.hasFormat(MozUrl) || data.hasFormat(NetscapeUrl);
+}
+
+std::string LinkFormat(const QMimeData& data) {
+    if (data.hasFormat(MozUrl)) {
+        return DecodeMozUrl(data.data(MozUrl));
+    }
+    return data.hasFormat(NetscapeUrl) ? DecodeMozUrl(data.data(NetscapeUrl)) : std::string();
+}
+
 void Tell(CQuorvantileDoc& document, const std::string& text, EIcon icon) {
     CMessage message;
     message.Text = text;
@@ -43,7 +57,7 @@ void Tell(CQuorvantileDoc& document, const std::string& text, EIcon icon) {
 
 // Files dragged from a file manager are the window's to import, not addresses.
 bool OnlyLocalFiles(const QMimeData& data) {
-    if (!data.hasUrls() || data.hasFormat(MozUrl)) {
+    if (!data.hasUrls() || HasLinkFormat(data)) {
         return false;
     }
     const QList<QUrl> urls = data.urls();
@@ -56,14 +70,13 @@ COutsideAddresses ReadOutsideAddresses(const QMimeData& data) {
     if (OnlyLocalFiles(data)) {
         return {};
     }
-    return ReadOutsideAddresses(data.hasFormat(MozUrl) ? DecodeMozUrl(data.data(MozUrl)) : "",
-                                data.data(UriList).toStdString(),
+    return ReadOutsideAddresses(LinkFormat(data), data.data(UriList).toStdString(),
                                 data.hasText() ? data.text().toStdString() : "");
 }
 
 bool MayHoldOutsideAddresses(const QMimeData* data) {
     return data != nullptr && !OnlyLocalFiles(*data) &&
-           (data->hasFormat(MozUrl) || data->hasUrls() || data->hasText());
+           (HasLinkFormat(*data) || data->hasUrls() || data->hasText());
 }
 
 void FileOutsideAddresses(QWidget* parent, CQuorvantileDoc& document, CKeyword& keyword,
