@@ -78,7 +78,10 @@ private:
 // Iteration yields plain pointers in insertion order, to const records when the list is const,
 // so whoever is handed a list to read cannot change its records. Looking up, detaching and
 // destroying a given record take constant time, so taking records out of large collections
-// stays linear.
+// stays linear. The table that finds a record's position is made at the first look-up and kept
+// up to date from then on: a list that is filled and only walked (a collection file being read)
+// never pays for it. A look-up on a const list may so make the table; lists are used from one
+// thread only.
 template <class T> class COwningList {
     using Container = std::list<std::unique_ptr<T>>;
 
@@ -135,35 +138,41 @@ public:
     COwningList& operator=(COwningList&&) noexcept = default;
     ~COwningList() = default;
 
-    // Makes room in the index for `count` records, so filling a large list does not rehash.
-    void Reserve(std::size_t count) { Index.Reserve(count); }
+    // Makes room in the position table for `count` records, so filling a large list that is
+    // looked up in does not rehash. Without a table yet there is nothing to make room in.
+    void Reserve(std::size_t count) {
+        if (Indexed) {
+            Index.Reserve(count);
+        }
+    }
 
     // Takes ownership and appends; returns the record.
     T* AddTail(std::unique_ptr<T> item) {
         T* raw = item.get();
         Items.push_back(std::move(item));
-        Index.Set(raw, std::prev(Items.end()));
+        Remember(raw, std::prev(Items.end()));
         return raw;
     }
     T* AddHead(std::unique_ptr<T> item) {
         T* raw = item.get();
         Items.push_front(std::move(item));
-        Index.Set(raw, Items.begin());
+        Remember(raw, Items.begin());
         return raw;
     }
     T* InsertBefore(const_iterator position, std::unique_ptr<T> item) {
         T* raw = item.get();
-        Index.Set(raw, Items.insert(position.Position(), std::move(item)));
+        Remember(raw, Items.insert(position.Position(), std::move(item)));
         return raw;
     }
 
     // Takes a record out of the list without destroying it; null when the list does not hold it.
     std::unique_ptr<T> Detach(const T* item) {
-        const auto* found = Index.Find(item);
+        const auto* found = Positions().Find(item);
         if (found == nullptr) {
             return nullptr;
         }
-        const typename Container::iterator position = *found;
+        // An empty erase turns the table's read-only position into one that may change.
+        const typename Container::iterator position = Items.erase(*found, *found);
         std::unique_ptr<T> owned = std::move(*position);
         Items.erase(position);
         (void)Index.Erase(item);
@@ -172,13 +181,14 @@ public:
     // Removes and destroys a record; false when the list does not hold it.
     bool Destroy(const T* item) { return Detach(item) != nullptr; }
     void DeleteAll() {
-        Index.Clear();
+        Index = CPositions();
+        Indexed = false;
         Items.clear();
     }
 
-    [[nodiscard]] bool Contains(const T* item) const { return Index.Contains(item); }
+    [[nodiscard]] bool Contains(const T* item) const { return Positions().Contains(item); }
     [[nodiscard]] const_iterator Find(const T* item) const {
-        const auto* found = Index.Find(item);
+        const auto* found = Positions().Find(item);
         return found == nullptr ? end() : const_iterator(*found);
     }
     [[nodiscard]] std::size_t GetCount() const { return Items.size(); }
@@ -198,8 +208,28 @@ public:
     auto rend() { return std::reverse_iterator<iterator>(begin()); }
 
 private:
+    using CPositions = CFlatKeyMap<const T*, typename Container::const_iterator>;
+
+    void Remember(const T* item, typename Container::const_iterator position) {
+        if (Indexed) {
+            Index.Set(item, position);
+        }
+    }
+
+    const CPositions& Positions() const {
+        if (!Indexed) {
+            Index.Reserve(Items.size());
+            for (auto it = Items.cbegin(); it != Items.cend(); ++it) {
+                Index.Set(it->get(), it);
+            }
+            Indexed = true;
+        }
+        return Index;
+    }
+
     Container Items;
-    CFlatKeyMap<const T*, typename Container::iterator> Index;
+    mutable CPositions Index;
+    mutable bool Indexed = false;
 };
 
 // The records of an owning list handed out for changing, while the list itself (which records

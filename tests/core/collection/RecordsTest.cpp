@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,60 @@ TEST(OwningListTest, DetachKeepsOrderAndDestroysOnClear) {
     list.InsertBefore(list.Find(c), std::move(taken));
     order.assign(list.begin(), list.end());
     EXPECT_EQ(order, (std::vector<CKeyword*>{a, b, c}));
+}
+
+// The position table is made at the first look-up; whenever that comes (before any record,
+// amid the additions, after the last one, after a move or a DeleteAll), every record is found
+// at its place and detaching keeps the order.
+TEST(OwningListTest, LookUpsFindEveryRecordWhenTheyFirstComeAtAnyPoint) {
+    constexpr int Records = 6;
+    for (int firstLookUp = 0; firstLookUp <= Records; ++firstLookUp) {
+        SCOPED_TRACE("first look-up after " + std::to_string(firstLookUp) + " records");
+        COwningKeywordList filled;
+        std::vector<CKeyword*> expected;
+        const CKeyword outsider;
+        for (int i = 0; i < Records; ++i) {
+            if (i == firstLookUp) {
+                EXPECT_FALSE(filled.Contains(&outsider));
+            }
+            auto keyword = std::make_unique<CKeyword>();
+            keyword->Name = std::to_string(i);
+            if (i % 3 == 0) {
+                expected.push_back(filled.AddTail(std::move(keyword)));
+            } else if (i % 3 == 1) {
+                expected.insert(expected.begin(), filled.AddHead(std::move(keyword)));
+            } else {
+                // Before the second record in the list.
+                expected.insert(expected.begin() + 1,
+                                filled.InsertBefore(std::next(filled.begin()), std::move(keyword)));
+            }
+        }
+        COwningKeywordList list = std::move(filled);
+        EXPECT_TRUE(filled.IsEmpty());
+        EXPECT_FALSE(filled.Contains(expected.front()));
+        EXPECT_EQ(std::vector<CKeyword*>(list.begin(), list.end()), expected);
+        for (CKeyword* keyword : expected) {
+            EXPECT_TRUE(list.Contains(keyword));
+            ASSERT_NE(list.Find(keyword), list.end());
+            EXPECT_EQ(*list.Find(keyword), keyword);
+        }
+        EXPECT_FALSE(list.Contains(&outsider));
+        EXPECT_EQ(list.Find(&outsider), list.end());
+        std::unique_ptr<CKeyword> taken = list.Detach(expected[2]);
+        EXPECT_EQ(taken.get(), expected[2]);
+        expected.erase(expected.begin() + 2);
+        EXPECT_EQ(std::vector<CKeyword*>(list.begin(), list.end()), expected);
+        EXPECT_TRUE(list.Destroy(expected.back()));
+        expected.pop_back();
+        EXPECT_EQ(std::vector<CKeyword*>(list.begin(), list.end()), expected);
+
+        list.DeleteAll();
+        EXPECT_FALSE(list.Contains(expected.front()));
+        CKeyword* again = list.AddTail(std::move(taken));
+        EXPECT_TRUE(list.Contains(again));
+        EXPECT_EQ(list.Detach(again).get(), again);
+        EXPECT_TRUE(list.IsEmpty());
+    }
 }
 
 struct CompareCase {
