@@ -46,23 +46,52 @@ std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& codeP
 }
 
 bool IsValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        // Runs of ASCII, most of any text here, eight bytes at a time.
-        while (pos + 8 <= text.size()) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            if ((word & 0x8080808080808080ULL) != 0) {
-                break;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t size = text.size();
+    const auto continues = [&](std::size_t at, unsigned char low, unsigned char high) {
+        return at < size && bytes[at] >= low && bytes[at] <= high;
+    };
+    std::size_t pos = 0;
+    while (pos < size) {
+        // Runs of ASCII, most of any text here, sixteen bytes at a time.
+        if (pos + 16 <= size) {
+            std::uint64_t words[2];
+            std::memcpy(words, bytes + pos, sizeof words);
+            if (((words[0] | words[1]) & 0x8080808080808080ULL) == 0) {
+                pos += 16;
+                continue;
             }
-            pos += 8;
         }
-        if (pos >= text.size()) {
-            break;
+        const unsigned char lead = bytes[pos];
+        if (lead < 0x80) {
+            ++pos;
+            continue;
         }
-        char32_t codePoint = 0;
-        const std::size_t length = DecodeUtf8At(text, pos, codePoint);
-        if (length == 0) {
+        // The sequences DecodeUtf8At takes, checked in place: no overlong forms, no
+        // surrogates, nothing beyond U+10FFFF. The second byte's range depends on the lead.
+        std::size_t length = 0;
+        unsigned char low = 0x80;
+        unsigned char high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            low = lead == 0xE0 ? 0xA0 : 0x80;
+            high = lead == 0xED ? 0x9F : 0xBF;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            low = lead == 0xF0 ? 0x90 : 0x80;
+            high = lead == 0xF4 ? 0x8F : 0xBF;
+        } else {
             return false;
+        }
+        if (!continues(pos + 1, low, high)) {
+            return false;
+        }
+        for (std::size_t i = 2; i < length; ++i) {
+            if (!continues(pos + i, 0x80, 0xBF)) {
+                return false;
+            }
         }
         pos += length;
     }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -29,6 +31,49 @@ TEST(EncodingTest, LegacyTextIsKeptWhenUtf8AndConvertedFromWindows1252Otherwise)
         EXPECT_EQ(out, c.Out);
         EXPECT_TRUE(IsValidUtf8(out));
     }
+}
+
+// The validator checks sequences in place; it must take exactly what a walk with
+// DecodeUtf8At takes, at any place in a text (inside or at the end of a sixteen-byte run).
+TEST(EncodingTest, ValidUtf8IsWhatTheDecoderReads) {
+    const auto decodes = [](std::string_view text) {
+        for (std::size_t pos = 0; pos < text.size();) {
+            char32_t codePoint = 0;
+            const std::size_t length = DecodeUtf8At(text, pos, codePoint);
+            if (length == 0) {
+                return false;
+            }
+            pos += length;
+        }
+        return true;
+    };
+    // Every lead byte with every second byte, followed by continuation bytes at their edges or
+    // by bytes that cannot continue, and cut short.
+    const std::string tails[] = {"",         "\x80",     "\xBF",     "\x41",     "\xC0",
+                                 "\x80\x80", "\xBF\xBF", "\x80\x41", "\x80\xC0", "\x41\x80"};
+    std::vector<std::string> sequences;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int second = 0; second <= 0xFF; ++second) {
+            for (const std::string& tail : tails) {
+                sequences.push_back(
+                    std::string{static_cast<char>(lead), static_cast<char>(second)} + tail);
+            }
+        }
+        sequences.emplace_back(1, static_cast<char>(lead));
+    }
+    std::size_t valid = 0;
+    for (const std::string& sequence : sequences) {
+        for (const std::size_t before : {0u, 15u, 16u}) {
+            for (const std::size_t after : {0u, 17u}) {
+                const std::string text =
+                    std::string(before, 'a') + sequence + std::string(after, 'z');
+                ASSERT_EQ(IsValidUtf8(text), decodes(text))
+                    << before << " " << after << " " << testing::PrintToString(sequence);
+                valid += decodes(text) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(valid, 0u);
 }
 
 TEST(EncodingTest, Utf16JoinsSurrogatePairsAndReplacesLoneOnes) {
