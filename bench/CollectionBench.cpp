@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <map>
 #include <string>
 #include <unistd.h>
@@ -63,6 +64,15 @@ void SetCounters(benchmark::State& state, const qv::CCollection& collection, std
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+// Destroys a collection read by a run, with what malloc would do later for its freed records:
+// it keeps them in lists of its own and goes through all of them at the next large request,
+// which would make the next run's first table pay for taking this collection down. The next
+// run starts from a heap like a fresh start's.
+void TakeDown(qv::CCollection& collection) {
+    collection.Clear();
+    (void)::malloc_trim(0);
+}
+
 void BM_LoadCollection(benchmark::State& state) {
     const CImportedDocument* imported = Imported(state);
     if (imported == nullptr) {
@@ -84,7 +94,7 @@ void BM_LoadCollection(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(loaded.Hyperlinks.GetCount());
         state.PauseTiming(); // taking the collection down is not part of loading it
-        loaded.Clear();
+        TakeDown(loaded);
         state.ResumeTiming();
     }
     SetCounters(state, imported->Doc.Collection(), std::filesystem::file_size(store.MainPath()));
@@ -122,7 +132,7 @@ void BM_ReadCollectionBytes(benchmark::State& state) {
         qv::CCollection read;
         benchmark::DoNotOptimize(qv::SerializeCollection(bytes, read).Result);
         state.PauseTiming();
-        read.Clear();
+        TakeDown(read);
         state.ResumeTiming();
     }
     SetCounters(state, imported->Doc.Collection(), bytes.size());

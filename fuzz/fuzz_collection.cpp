@@ -1,5 +1,6 @@
 // The collection reader on arbitrary bytes: whatever it reads must write back, read again and
 // write the same bytes; every string it produces is UTF-8 and every parent chain ends.
+#include "../tests/support/PiecewiseSource.h"
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/Utf8.h"
 
@@ -46,12 +47,33 @@ void CheckLinks(const qv::COwningHyperlinkList& links, const qv::COwningKeywordL
     }
 }
 
+// The same bytes read as a file is, a small window at a time from short reads, give the same
+// outcome, the same error and the same collection.
+void CheckReadInPieces(std::string_view bytes, const qv::CCollectionReadResult& whole,
+                       const qv::CCollection& read) {
+    const std::size_t piece = 1 + bytes.size() % 7;
+    qv::test::CPiecewiseSource source(bytes, piece);
+    qv::CCollection pieces;
+    const qv::CCollectionReadResult result =
+        qv::SerializeCollection(source, bytes.size(), pieces, bytes.size() % 29);
+    Check(result.Result == whole.Result && result.Error == whole.Error, "read in pieces");
+    if (result.Result == qv::ECollectionRead::Read) {
+        std::string fromWhole;
+        std::string fromPieces;
+        Check(qv::SerializeCollection(read, fromWhole).Ok &&
+                  qv::SerializeCollection(pieces, fromPieces).Ok && fromWhole == fromPieces,
+              "read in pieces gives the same collection");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     qv::CCollection first;
-    if (qv::SerializeCollection(bytes, first).Result != qv::ECollectionRead::Read) {
+    const qv::CCollectionReadResult whole = qv::SerializeCollection(bytes, first);
+    CheckReadInPieces(bytes, whole, first);
+    if (whole.Result != qv::ECollectionRead::Read) {
         return 0;
     }
     CheckCategories(first.Keywords, false);

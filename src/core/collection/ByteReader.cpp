@@ -1,5 +1,9 @@
 #include "core/collection/ByteReader.h"
 
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
 namespace qv {
 
 std::string CReadError::Describe() const {
@@ -10,17 +14,50 @@ std::string CReadError::Describe() const {
     return text + ", " + Problem;
 }
 
-bool CByteReader::Need(std::uint64_t length, const char* what) {
+bool CByteReader::More(std::uint64_t length, const char* what) {
     if (HasFailed) {
         return false;
     }
-    if (length > Remaining()) {
-        Fail(what, "the data ends " + std::to_string(length - Remaining()) + " bytes too early (" +
-                       std::to_string(length) + " needed, " + std::to_string(Remaining()) +
-                       " left)");
+    if (Source == nullptr || length > Remaining()) {
+        return Short(length, what);
+    }
+    // The bytes not read yet move to the front of the window, and the source fills in behind
+    // them: the window holds what is asked for, a whole window when the input has it.
+    const std::size_t kept = Bytes.size() - Position;
+    const std::size_t wanted = static_cast<std::size_t>(
+        std::min<std::uint64_t>(std::max<std::uint64_t>(length, WindowBytes), Remaining()));
+    if (wanted > WindowCapacity) {
+        auto larger = std::make_unique_for_overwrite<char[]>(wanted);
+        if (kept != 0) {
+            std::memcpy(larger.get(), Bytes.data() + Position, kept);
+        }
+        Window = std::move(larger);
+        WindowCapacity = wanted;
+    } else if (kept != 0) {
+        std::memmove(Window.get(), Bytes.data() + Position, kept);
+    }
+    Base += Position;
+    Position = 0;
+    std::size_t filled = kept;
+    while (filled < wanted) {
+        const std::size_t got = Source->ReadSome(Window.get() + filled, wanted - filled);
+        if (got == 0) {
+            Size = Base + filled; // the input ended early: what came is all there is
+            break;
+        }
+        filled += std::min(got, wanted - filled);
+    }
+    Bytes = std::string_view(Window.get(), filled);
+    return length <= filled || Short(length, what);
+}
+
+bool CByteReader::Short(std::uint64_t length, const char* what) {
+    if (HasFailed) {
         return false;
     }
-    return true;
+    Fail(what, "the data ends " + std::to_string(length - Remaining()) + " bytes too early (" +
+                   std::to_string(length) + " needed, " + std::to_string(Remaining()) + " left)");
+    return false;
 }
 
 void CByteReader::Fail(const char* what, std::string problem) {
@@ -28,42 +65,9 @@ void CByteReader::Fail(const char* what, std::string problem) {
         return;
     }
     HasFailed = true;
-    FirstError.Offset = Position;
+    FirstError.Offset = Offset();
     FirstError.What = what != nullptr ? what : "";
     FirstError.Problem = std::move(problem);
-}
-
-template <class T> bool CByteReader::ReadLittleEndian(T& value, const char* what) {
-    value = 0;
-    if (!Need(sizeof(T), what)) {
-        return false;
-    }
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        value |= static_cast<T>(static_cast<T>(static_cast<unsigned char>(Bytes[Position + i]))
-                                << (8 * i));
-    }
-    Position += sizeof(T);
-    return true;
-}
-
-bool CByteReader::ReadU8(std::uint8_t& value, const char* what) {
-    return ReadLittleEndian(value, what);
-}
-bool CByteReader::ReadU16(std::uint16_t& value, const char* what) {
-    return ReadLittleEndian(value, what);
-}
-bool CByteReader::ReadU32(std::uint32_t& value, const char* what) {
-    return ReadLittleEndian(value, what);
-}
-bool CByteReader::ReadU64(std::uint64_t& value, const char* what) {
-    return ReadLittleEndian(value, what);
-}
-
-bool CByteReader::ReadI32(std::int32_t& value, const char* what) {
-    std::uint32_t raw = 0;
-    const bool ok = ReadU32(raw, what);
-    value = static_cast<std::int32_t>(raw);
-    return ok;
 }
 
 bool CByteReader::ReadBytes(std::uint64_t length, std::string& out, const char* what) {
@@ -84,18 +88,14 @@ bool CByteReader::Skip(std::uint64_t length, const char* what) {
     return true;
 }
 
-bool CByteReader::CheckCount(std::uint64_t count, std::size_t minItemSize, const char* what) {
+bool CByteReader::CountFailed(std::uint64_t count, std::size_t minItemSize, const char* what) {
     if (HasFailed) {
         return false;
     }
-    // Division instead of multiplication, so a huge count cannot overflow the check.
-    if (minItemSize != 0 && count > Remaining() / minItemSize) {
-        Fail(what, "the count " + std::to_string(count) + " needs at least " +
-                       std::to_string(minItemSize) + " bytes each, but only " +
-                       std::to_string(Remaining()) + " bytes are left");
-        return false;
-    }
-    return true;
+    Fail(what, "the count " + std::to_string(count) + " needs at least " +
+                   std::to_string(minItemSize) + " bytes each, but only " +
+                   std::to_string(Remaining()) + " bytes are left");
+    return false;
 }
 
 } // namespace qv

@@ -53,6 +53,8 @@ class CCollectionFileReader {
 public:
     explicit CCollectionFileReader(std::string_view bytes)
         : In(bytes), CopyBudget(MinCopyBudget + CopyBudgetPerByte * bytes.size()) {}
+    CCollectionFileReader(CByteSource& source, std::uint64_t size, std::size_t windowBytes)
+        : In(source, size, windowBytes), CopyBudget(MinCopyBudget + CopyBudgetPerByte * size) {}
 
     CCollectionReadResult Read(CCollection& into) {
         // Input too short to hold the magic is no collection file either.
@@ -135,11 +137,17 @@ private:
             return false;
         }
         if (!wide) {
-            // Straight into the record's string; only text that is not UTF-8 is converted.
-            if (!In.ReadBytes(length, out, what)) {
-                out.clear();
+            std::string_view bytes;
+            if (!In.ReadView(length, bytes, what)) {
                 return false;
             }
+            // UTF-8 goes straight from the file into the record's string; only scrambled text
+            // and text that is not UTF-8 pass through a copy.
+            if (!scrambled && IsValidUtf8(bytes)) {
+                out.assign(bytes);
+                return true;
+            }
+            out.assign(bytes);
             if (scrambled) {
                 ScrambleBytes(out, ScramblePosition);
             }
@@ -604,6 +612,11 @@ void ScrambleBytes(std::string& bytes, std::size_t& position) {
 
 CCollectionReadResult SerializeCollection(std::string_view bytes, CCollection& into) {
     return CCollectionFileReader(bytes).Read(into);
+}
+
+CCollectionReadResult SerializeCollection(CByteSource& source, std::uint64_t size,
+                                          CCollection& into, std::size_t windowBytes) {
+    return CCollectionFileReader(source, size, windowBytes).Read(into);
 }
 
 CCollectionWriteResult SerializeCollection(const CCollection& from, std::string& out) {

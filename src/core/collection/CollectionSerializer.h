@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/collection/ByteReader.h"
 #include "core/collection/Collection.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,12 @@ struct CCollectionWriteResult {
 // `into` exactly as it was. Strings become UTF-8; stored links filed under several categories
 // become one record per category.
 [[nodiscard]] CCollectionReadResult SerializeCollection(std::string_view bytes, CCollection& into);
+// The same for the first `size` bytes of a source (a collection file read a piece at a time),
+// through a window of at least `windowBytes`. A source that fails reads as ended there: its
+// owner tells a read error from a damaged file.
+[[nodiscard]] CCollectionReadResult
+SerializeCollection(CByteSource& source, std::uint64_t size, CCollection& into,
+                    std::size_t windowBytes = CByteReader::DefaultWindowBytes);
 
 // Writes the whole collection into `out` (replacing its contents). Fails, leaving `out`
 // empty, when a record holds a time the file cannot store.

@@ -2,6 +2,7 @@
 
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/FileBytes.h"
+#include "core/collection/FileSource.h"
 #include "core/collection/SafeSave.h"
 #include "core/platform/Clock.h"
 
@@ -98,10 +99,11 @@ void CCollectionStore::Repair(CPrompts& prompts) {
 }
 
 CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
-    std::string bytes;
-    std::string error;
-    switch (ReadFileBytes(Main, bytes, error)) {
-    case EFileRead::Missing: {
+    // The file is decoded as it is read, a window of it at a time: no copy of the whole file
+    // is made in memory.
+    CFileSource file;
+    const int opened = file.Open(Main);
+    if (opened == ENOENT) {
         // A left-over new file that the repair could not move is the only copy of the
         // collection: starting afresh would save over it.
         if (!New.empty() && KindOf(New) != EPathKind::Missing) {
@@ -122,18 +124,24 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
         std::swap(into, empty);
         return {ELoadOutcome::Loaded, {}};
     }
-    case EFileRead::Failed:
-        return {ELoadOutcome::Failed,
-                "The file " + Quoted(Main) + " could not be opened: " + error + "."};
-    case EFileRead::Read:
-        break;
+    const auto couldNotOpen = [this](int error) {
+        return CLoadResult{ELoadOutcome::Failed,
+                           "The file " + Quoted(Main) +
+                               " could not be opened: " + ReadErrorText(error) + "."};
+    };
+    if (opened != 0) {
+        return couldNotOpen(opened);
     }
-    if (bytes.empty()) {
+    if (file.Size() == 0) {
         CCollection empty;
         std::swap(into, empty);
         return {ELoadOutcome::Loaded, {}};
     }
-    CCollectionReadResult read = SerializeCollection(bytes, into);
+    CCollectionReadResult read = SerializeCollection(file, file.Size(), into);
+    if (read.Result != ECollectionRead::Read && file.Error() != 0) {
+        // A file that could not be read to its end is no damaged file; nothing was replaced.
+        return couldNotOpen(file.Error());
+    }
     const char* question = nullptr;
     switch (read.Result) {
     case ECollectionRead::Read:

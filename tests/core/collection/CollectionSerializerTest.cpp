@@ -1,6 +1,8 @@
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/ByteReader.h"
 
+#include "support/PiecewiseSource.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -532,6 +534,51 @@ TEST(CollectionSerializerTest, EveryPrefixOfAValidFileFailsCleanly) {
             EXPECT_NE(result.Error.find(" left"), std::string::npos) << result.Error;
         }
     }
+}
+
+// A collection file is read as it comes from the disk, a window at a time: whatever the window
+// and however short the reads, every prefix of a file (the whole file among them) gives what
+// reading it from memory gives, the same error at the same offset included.
+TEST(CollectionSerializerTest, ReadingInPiecesGivesWhatReadingWholeGives) {
+    CCollection rich = RichCollection();
+    AddLink(rich.Hyperlinks, std::string(70000, 'n'), nullptr); // longer than any window here
+    const std::string bytes = Write(rich);
+    struct Case {
+        std::size_t Window;
+        std::size_t Piece;
+    };
+    const Case cases[] = {{0, 1}, {1, 3}, {7, 2}, {64, 1000}, {4096, 5}};
+    for (std::size_t length = 0; length <= bytes.size(); length += length < 2000 ? 1 : 997) {
+        const std::string_view prefix = std::string_view(bytes).substr(0, length);
+        CCollection whole;
+        const CCollectionReadResult expected = SerializeCollection(prefix, whole);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(length) + " bytes, window " + std::to_string(c.Window) +
+                         ", pieces of " + std::to_string(c.Piece));
+            test::CPiecewiseSource source(prefix, c.Piece);
+            CCollection pieces;
+            const CCollectionReadResult result =
+                SerializeCollection(source, prefix.size(), pieces, c.Window);
+            ASSERT_EQ(result.Result, expected.Result);
+            ASSERT_EQ(result.Error, expected.Error);
+            if (result.Result == ECollectionRead::Read) {
+                EXPECT_EQ(Write(pieces), Write(whole));
+            }
+        }
+    }
+}
+
+// A file shortened while it is read reads as ending where its bytes stop.
+TEST(CollectionSerializerTest, ASourceThatEndsEarlyIsADamagedFile) {
+    const std::string bytes = Write(RichCollection());
+    const std::string_view half = std::string_view(bytes).substr(0, bytes.size() / 2);
+    test::CPiecewiseSource source(half, 100);
+    CCollection into;
+    AddCategory(into.Keywords, "Kept");
+    const CCollectionReadResult result = SerializeCollection(source, bytes.size(), into, 16);
+    EXPECT_EQ(result.Result, ECollectionRead::Damaged);
+    EXPECT_NE(result.Error.find(" left"), std::string::npos) << result.Error;
+    EXPECT_EQ(NamesOf(into.Keywords), (std::vector<std::string>{"Kept"}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "core/collection/FileBytes.h"
+#include "core/collection/FileSource.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -42,6 +44,17 @@ TEST(FileBytesTest, OnlyRegularFilesAreReadAndNeverBeyondTheirSize) {
         std::string bytes = "stale";
         EXPECT_EQ(ReadRegularFile(c.Path, bytes), c.Error);
         EXPECT_EQ(bytes, c.Bytes);
+        // Opened to be read a piece at a time, the same files are refused for the same reasons.
+        CFileSource source;
+        EXPECT_EQ(source.Open(c.Path), c.Error);
+        std::string pieces(c.Bytes.size() + 4, '?');
+        EXPECT_EQ(source.ReadSome(pieces.data(), 2), std::min<std::size_t>(2, c.Bytes.size()));
+        EXPECT_EQ(source.ReadSome(pieces.data() + 2, pieces.size() - 2),
+                  c.Bytes.size() > 2 ? c.Bytes.size() - 2 : 0);
+        EXPECT_EQ(source.ReadSome(pieces.data(), pieces.size()), 0u) << "never beyond its size";
+        EXPECT_EQ(pieces.substr(0, c.Bytes.size()), c.Bytes);
+        EXPECT_EQ(source.Size(), c.Bytes.size());
+        EXPECT_EQ(source.Error(), 0);
     }
     std::string bytes;
     std::string error;
