@@ -92,12 +92,9 @@ void CBrowserWindowList::ApplyWindowTitles(const std::vector<CBrowserWindowTitle
         if (titleUsed[t])
             continue;
         const std::string& browser = titles[t].Browser;
-        const auto sameBrowser = [&](const CBrowserWindowTitle& other) {
-            return other.Browser == browser;
-        };
         std::size_t leftOver = 0;
         for (std::size_t other = 0; other < titles.size(); ++other)
-            leftOver += !titleUsed[other] && sameBrowser(titles[other]) ? 1 : 0;
+            leftOver += !titleUsed[other] && titles[other].Browser == browser ? 1 : 0;
         std::size_t untitled = pages.size();
         std::size_t untitledCount = 0;
         for (std::size_t p = 0; p < pages.size(); ++p) {
