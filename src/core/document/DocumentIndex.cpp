@@ -13,9 +13,8 @@ namespace qv {
 
 namespace {
 
-template <class T>
-void Erase(std::unordered_map<std::string, std::vector<T*>>& buckets, const std::string& key,
-           const T* item) {
+template <class K, class T>
+void Erase(std::unordered_map<K, std::vector<T*>>& buckets, const K& key, const T* item) {
     auto found = buckets.find(key);
     if (found == buckets.end()) {
         return;
@@ -31,9 +30,8 @@ void Erase(std::unordered_map<std::string, std::vector<T*>>& buckets, const std:
     }
 }
 
-template <class T>
-const std::vector<T*>* Lookup(const std::unordered_map<std::string, std::vector<T*>>& buckets,
-                              const std::string& key) {
+template <class K, class T>
+const std::vector<T*>* Lookup(const std::unordered_map<K, std::vector<T*>>& buckets, const K& key) {
     auto found = buckets.find(key);
     return found == buckets.end() ? nullptr : &found->second;
 }
@@ -87,11 +85,9 @@ std::uint64_t CDocumentIndex::AddressKeyOf(std::string_view address, const CCase
     return Hashed(key);
 }
 
-std::string CDocumentIndex::ChildKey(const CKeyword* parent, const std::string& name) {
-    std::string key = std::to_string(reinterpret_cast<std::uintptr_t>(parent));
-    key += '/';
-    key += Fold(name);
-    return key;
+std::uint64_t CDocumentIndex::ChildKey(const CKeyword* parent, const std::string& name) {
+    const auto place = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(parent));
+    return NameKeyOf(name, CCaseFolder::Current()) ^ (place * 0x9E3779B97F4A7C15ULL);
 }
 
 void CDocumentIndex::Clear() {

@@ -60,12 +60,14 @@ private:
     template <class T> using Buckets = std::unordered_map<std::string, std::vector<T*>>;
     struct CKeywordEntry {
         std::uint64_t Order = 0;
-        std::string ChildKey; // parent and folded name
+        std::uint64_t ChildKey = 0; // hash of parent and folded name
         std::string Name;
         std::vector<std::string> Synonyms;
     };
 
-    [[nodiscard]] static std::string ChildKey(const CKeyword* parent, const std::string& name);
+    // Children are filed under a 64-bit hash of their parent and folded name; a shared hash
+    // only adds a candidate that the real rule turns away.
+    [[nodiscard]] static std::uint64_t ChildKey(const CKeyword* parent, const std::string& name);
     // Links are filed under 64-bit hashes of their keys, in chains through their index slots;
     // two keys that share a hash only add candidates, which the real rule then turns away.
     [[nodiscard]] static std::uint64_t NameKeyOf(std::string_view name, const CCaseFolder& folder);
@@ -90,7 +92,7 @@ private:
     CChainHeads LinksByName;
     CChainHeads LinksByAddress;
     std::unordered_map<const CKeyword*, CKeywordEntry> Categories;
-    Buckets<CKeyword> ChildrenByName;
+    std::unordered_map<std::uint64_t, std::vector<CKeyword*>> ChildrenByName;
     Buckets<CKeyword> KeywordsByName;
     Buckets<CKeyword> KeywordsBySynonym;
 };

@@ -59,7 +59,7 @@ void CHtmlBookmarkImporter::OnSourceSize(std::uint64_t size) {
     Context.SetSourceSize(size);
 }
 
-void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
+void CHtmlBookmarkImporter::OnStartTag(std::string_view name) {
     if (name == "DT") {
         InItem = true;
         InHeading = InAnchor = false;
@@ -78,7 +78,7 @@ void CHtmlBookmarkImporter::OnStartTag(const std::string& name) {
     }
 }
 
-void CHtmlBookmarkImporter::OnEndTag(const std::string& name) {
+void CHtmlBookmarkImporter::OnEndTag(std::string_view name) {
     if (name == "DL") {
         InItem = InHeading = InAnchor = false;
         // An end without its start goes up as any other.
@@ -111,7 +111,7 @@ void CHtmlBookmarkImporter::ImportAnchor(std::string_view name) {
     }
 }
 
-void CHtmlBookmarkImporter::OnAttribute(const std::string& tag, const std::string& attribute,
+void CHtmlBookmarkImporter::OnAttribute(std::string_view tag, std::string_view attribute,
                                         std::string_view value) {
     if (tag == "A" && attribute == "HREF") {
         DecodeAddress(value, Address);

@@ -28,9 +28,9 @@ public:
 
 protected:
     void OnText(std::string_view text) override;
-    void OnStartTag(const std::string& name) override;
-    void OnEndTag(const std::string& name) override;
-    void OnAttribute(const std::string& tag, const std::string& attribute,
+    void OnStartTag(std::string_view name) override;
+    void OnEndTag(std::string_view name) override;
+    void OnAttribute(std::string_view tag, std::string_view attribute,
                      std::string_view value) override;
     void OnSourceSize(std::uint64_t size) override;
 

@@ -38,6 +38,17 @@ void AssignUpperAscii(std::string& out, std::string_view text) {
     }
 }
 
+// name itself when it has no small letter, otherwise its upper-cased copy in store.
+std::string_view UpperAsciiName(std::string_view name, std::string& store) {
+    for (const char c : name) {
+        if (c >= 'a' && c <= 'z') {
+            AssignUpperAscii(store, name);
+            return store;
+        }
+    }
+    return name;
+}
+
 std::string UpperAscii(std::string_view text) {
     std::string out;
     AssignUpperAscii(out, text);
@@ -84,10 +95,12 @@ bool CHtmlParser::ParseFile(const std::string& path, CPrompts& prompts, std::siz
                 if (Stopped || last) {
                     break;
                 }
+                KeepTagName();
                 if ((error = source.Next(used)) != 0) {
                     break;
                 }
             }
+            KeepTagName();
             Bytes = {};
             if (error == 0) {
                 return !Stopped;
@@ -102,6 +115,7 @@ bool CHtmlParser::ParseFile(const std::string& path, CPrompts& prompts, std::siz
 bool CHtmlParser::Parse(std::string_view bytes, bool declaredUtf8) {
     Begin(declaredUtf8);
     (void)Tokenize(bytes, 0, true);
+    KeepTagName();
     Bytes = {};
     return !Stopped;
 }
@@ -110,7 +124,7 @@ void CHtmlParser::Begin(bool declaredUtf8) {
     Utf8 = declaredUtf8;
     Entities = false;
     Stopped = false;
-    TagName.clear();
+    TagName = {};
     AttributeName.clear();
     TagIsMeta = TagIsDoctype = false;
 }
@@ -222,24 +236,30 @@ void CHtmlParser::ReportTag(std::string_view raw) {
         return;
     }
     if (raw[0] == '/') {
-        AssignUpperAscii(EndTagName, raw.substr(1));
-        OnEndTag(EndTagName);
+        OnEndTag(UpperAsciiName(raw.substr(1), EndTagName));
         return;
     }
-    AssignUpperAscii(TagName, raw);
+    TagName = UpperAsciiName(raw, TagNameStore);
     // The attributes that follow (an end tag's too) are read against the last start tag.
     TagIsMeta = TagName == "META";
     TagIsDoctype = TagName == "!DOCTYPE";
     OnStartTag(TagName);
 }
 
+void CHtmlParser::KeepTagName() {
+    if (TagName.data() != TagNameStore.data()) {
+        TagNameStore.assign(TagName);
+        TagName = TagNameStore;
+    }
+}
+
 void CHtmlParser::ReportAttribute(std::string_view name, std::string_view value) {
-    AssignUpperAscii(AttributeName, name);
-    if (AttributeName.empty()) {
+    if (name.empty()) {
         return;
     }
-    OnAttribute(TagName, AttributeName, value);
-    if (TagIsMeta && AttributeName == "CONTENT" && !value.empty()) {
+    const std::string_view attribute = UpperAsciiName(name, AttributeName);
+    OnAttribute(TagName, attribute, value);
+    if (TagIsMeta && attribute == "CONTENT" && !value.empty()) {
         const std::string content = UpperAscii(value);
         if (content.find("UTF-8") != std::string::npos) {
             Utf8 = true;
@@ -247,12 +267,11 @@ void CHtmlParser::ReportAttribute(std::string_view name, std::string_view value)
         if (content.find("TEXT/HTML") != std::string::npos) {
             Entities = true;
         }
-    } else if (TagIsDoctype && AttributeName == "NETSCAPE-BOOKMARK-FILE-1") {
+    } else if (TagIsDoctype && attribute == "NETSCAPE-BOOKMARK-FILE-1") {
         // Every program that writes this declaration escapes its text, whether or not it
         // also writes the META line (Internet Explorer does not).
         Entities = true;
     }
-    AttributeName.clear();
 }
 
 void CHtmlParser::DecodeAddress(std::string_view raw, std::string& out) const {

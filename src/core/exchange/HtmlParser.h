@@ -37,11 +37,12 @@ protected:
     // text views the file's own bytes where they need no change, so it lives only as long as
     // the call.
     virtual void OnText(std::string_view text) {}
-    // Names arrive upper-cased; an end tag's name without its slash.
-    virtual void OnStartTag(const std::string& name) {}
-    virtual void OnEndTag(const std::string& name) {}
+    // Names arrive upper-cased; an end tag's name without its slash. Like text, names live
+    // only as long as the call.
+    virtual void OnStartTag(std::string_view name) {}
+    virtual void OnEndTag(std::string_view name) {}
     // value is the raw attribute value; DecodeAddress turns an address into program text.
-    virtual void OnAttribute(const std::string& tag, const std::string& attribute,
+    virtual void OnAttribute(std::string_view tag, std::string_view attribute,
                              std::string_view value) {}
     // The size of the source ParseFile reads, told before its first callback.
     virtual void OnSourceSize(std::uint64_t size) {}
@@ -73,8 +74,13 @@ private:
     void ReportText(std::string_view raw);
     void ReportTag(std::string_view raw);
     void ReportAttribute(std::string_view name, std::string_view value);
+    // Makes TagName independent of the bytes, which the next piece replaces.
+    void KeepTagName();
 
-    std::string TagName;
+    // Names as the file writes them where they have no small letter (nearly all), otherwise
+    // upper-cased into the strings beside them.
+    std::string_view TagName;
+    std::string TagNameStore;
     std::string EndTagName;
     std::string AttributeName;
     std::string Text; // a text run that needed decoding

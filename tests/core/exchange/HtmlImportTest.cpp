@@ -16,11 +16,12 @@ public:
 
 protected:
     void OnText(std::string_view text) override { Events.push_back("T:" + std::string(text)); }
-    void OnStartTag(const std::string& name) override { Events.push_back("S:" + name); }
-    void OnEndTag(const std::string& name) override { Events.push_back("E:" + name); }
-    void OnAttribute(const std::string& tag, const std::string& attribute,
+    void OnStartTag(std::string_view name) override { Events.push_back("S:" + std::string(name)); }
+    void OnEndTag(std::string_view name) override { Events.push_back("E:" + std::string(name)); }
+    void OnAttribute(std::string_view tag, std::string_view attribute,
                      std::string_view value) override {
-        Events.push_back("A:" + tag + "." + attribute + "=" + std::string(value));
+        Events.push_back("A:" + std::string(tag) + "." + std::string(attribute) + "=" +
+                         std::string(value));
         if (const std::optional<std::uint64_t> offset = SourceOffset(value); Offsets && offset) {
             Events.back() += "@" + std::to_string(*offset);
         }
