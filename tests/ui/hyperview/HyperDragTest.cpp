@@ -382,27 +382,31 @@ void HyperDragTest::leavingTheWindowGoesOnAsADesktopDrag_data() {
     QTest::addColumn<bool>("offers");     // the source has data for other programs
     QTest::addColumn<QString>("back");    // where the desktop drag comes back and drops
     QTest::addColumn<int>("modifiers");   // held while it comes back
+    QTest::addColumn<bool>("right");      // a right-button drag (the menu answers "copy")
     QTest::addColumn<QStringList>("log"); // after the move out of the window
     const QStringList out{"leave", "desktop"};
-    QTest::newRow("kept inside") << false << "" << 0 << QStringList{"leave"};
-    QTest::newRow("taken elsewhere") << true << "" << 0 << (out + QStringList{"end"});
+    const QStringList backOnTarget{"enter",  "over 2", "over 2", "over 2", "hover",
+                                   "over 2", "leave",  "over 2", "drop"};
+    QTest::newRow("kept inside") << false << "" << 0 << false << QStringList{"leave"};
+    QTest::newRow("taken elsewhere") << true << "" << 0 << false << (out + QStringList{"end"});
     QTest::newRow("back onto a view")
-        << true << "target" << 0
-        << (out + QStringList{"enter", "over 2", "over 2", "over 2", "hover", "over 2", "leave",
-                              "over 2", "drop", "move", "end"});
-    QTest::newRow("back with Ctrl")
-        << true << "target" << int(Qt::ControlModifier)
-        << (out + QStringList{"enter", "over 2", "over 2", "over 2", "hover", "over 2", "leave",
-                              "over 2", "drop", "copy", "end"});
-    QTest::newRow("back onto no view") << true << "label" << 0 << (out + QStringList{"end"});
+        << true << "target" << 0 << false << (out + backOnTarget + QStringList{"move", "end"});
+    QTest::newRow("back with Ctrl") << true << "target" << int(Qt::ControlModifier) << false
+                                    << (out + backOnTarget + QStringList{"copy", "end"});
+    QTest::newRow("back with the right button")
+        << true << "target" << 0 << true << (out + backOnTarget + QStringList{"copy", "end"});
+    QTest::newRow("back onto no view")
+        << true << "label" << 0 << false << (out + QStringList{"end"});
 }
 
 void HyperDragTest::leavingTheWindowGoesOnAsADesktopDrag() {
     QFETCH(bool, offers);
     QFETCH(QString, back);
     QFETCH(int, modifiers);
+    QFETCH(bool, right);
     QFETCH(QStringList, log);
     CHyperDragSource& source = m_source->Source;
+    source.SetDropMenu([](const QPoint&, int) { return kEffectCopy; });
     m_source->OffersData = offers;
     QString carried;
     source.SetSystemDrag([&](QWidget&, std::unique_ptr<QMimeData> data) {
@@ -429,7 +433,7 @@ void HyperDragTest::leavingTheWindowGoesOnAsADesktopDrag() {
         QApplication::sendEvent(widget, &drop);
         QCOMPARE(drop.isAccepted(), back == "target");
     });
-    StartDragIntoTarget();
+    StartDragIntoTarget(right);
     m_log.clear();
     const QPoint outside =
         m_source->viewport()->mapFromGlobal(m_window->frameGeometry().topRight() + QPoint(40, 20));
