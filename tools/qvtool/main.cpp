@@ -3,14 +3,48 @@
 #include "DefaultCollection.h"
 #include "Verbs.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <malloc.h>
 #include <string>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
+
+// An import of a hundred thousand links makes some 60 MB of small records; in pages of 4 KB
+// that is fifteen thousand page faults, a tenth of the run. So the heap is grown once, by
+// blocks small enough to come from it rather than from a mapping of their own, and the room
+// is marked for huge pages before it is handed back to malloc, which keeps it (the trim
+// threshold is above it). Nothing is touched here: the room costs memory only as records fill
+// it, and where the system has no huge pages to give the advice changes nothing.
+void GrowHeapForHugePages(std::size_t bytes) {
+    constexpr std::size_t Block = 16 * 1024 * 1024;
+    constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / Block);
+    for (std::size_t grown = 0; grown < bytes; grown += Block) {
+        void* block = std::malloc(Block);
+        if (block == nullptr) {
+            break;
+        }
+        blocks.push_back(block);
+    }
+    if (!blocks.empty()) {
+        const auto first = reinterpret_cast<std::uintptr_t>(blocks.front());
+        const auto end = reinterpret_cast<std::uintptr_t>(blocks.back()) + Block;
+        const std::uintptr_t from = (first + HugePage - 1) & ~(HugePage - 1);
+        const std::uintptr_t to = end & ~(HugePage - 1);
+        if (to > from) {
+            (void)madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+        }
+    }
+    for (void* block : blocks) {
+        std::free(block);
+    }
+}
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out, "usage: qvtool COMMAND ARGUMENTS...\n\ncommands:\n");
@@ -52,8 +86,9 @@ int main(int argc, char** argv) {
     // written) is kept for the next large block instead of going back to the system and being
     // faulted in again page by page.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 512 * 1024 * 1024);
     mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+    GrowHeapForHugePages(256 * 1024 * 1024);
     const qv::tool::CVerb* verb = FindVerb(name);
     if (verb == nullptr) {
         std::fprintf(stderr, "qvtool: unknown command '%s'\n\n", name);
