@@ -219,6 +219,26 @@ void BM_LetterListsEveryLink(benchmark::State& state) {
 }
 BENCHMARK(BM_LetterListsEveryLink)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// What the letter list's sort costs alone: the 100 000 links in list order sorted by name (0)
+// or by rating (1).
+void BM_SortEveryLink(benchmark::State& state) {
+    CWindow* shown = Window(state);
+    if (shown == nullptr) {
+        return;
+    }
+    std::vector<CHyperlink*> links;
+    for (CHyperlink* link : shown->Document.Hyperlinks()) {
+        links.push_back(link);
+    }
+    std::vector<CHyperlink*> sorted;
+    for (auto _ : state) {
+        sorted = links;
+        SortHyperlinks(sorted, static_cast<int>(state.range(0)));
+        benchmark::DoNotOptimize(sorted.data());
+    }
+}
+BENCHMARK(BM_SortEveryLink)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 #endif // QV_BENCH_WINDOW

@@ -165,7 +165,9 @@ int CompareCollate(std::string_view a, std::string_view b) {
 }
 
 std::wstring CollationKey(std::string_view text) {
-    const std::wstring folded = FoldedForCollation(text);
+    // Not const: the folded text itself is the key of the plain locales, handed out without a
+    // copy.
+    std::wstring folded = FoldedForCollation(text);
     if (CollatesByCharacterValue()) {
         return folded;
     }

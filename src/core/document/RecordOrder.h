@@ -26,7 +26,8 @@ enum ESortOrder : int {
 [[nodiscard]] bool HyperlinkBefore(const CHyperlink& a, const CHyperlink& b, int sortOrder);
 
 // Sorts links as HyperlinkBefore orders them, keeping equal links in their order; the keys
-// are made once per link, so large lists sort in n log n collations of ready keys.
+// are made once per link and sorted a few characters at a time, so large lists sort without
+// n log n comparisons of whole keys.
 void SortHyperlinks(std::vector<CHyperlink*>& links, int sortOrder);
 
 // Sorted insertion by name: before the first element whose name collates after the new one.
