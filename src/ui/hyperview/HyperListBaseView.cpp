@@ -3,6 +3,7 @@
 #include "ui/hyperview/HyperBannerElement.h"
 
 #include <QResizeEvent>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <limits>
@@ -17,6 +18,12 @@ CHyperListBaseView::~CHyperListBaseView() = default;
 
 bool CHyperListBaseView::CompareItems(void* /*oldData*/, void* /*newData*/) {
     return false;
+}
+
+void CHyperListBaseView::FillItem(CHyperListItem& /*item*/) {}
+
+int CHyperListBaseView::ItemShape(const CHyperListItem& /*item*/) const {
+    return 0;
 }
 
 void CHyperListBaseView::ForgetElementsOf(const CHyperListItem& /*item*/) {}
@@ -35,12 +42,17 @@ void CHyperListBaseView::InsertSorted(std::unique_ptr<CHyperListItem> item) {
     // kept in that order the answers are false up to some row and true from there on, so a
     // binary search finds the same place as walking from the head, in log n comparisons:
     // filling a list of thousands of rows stays fast.
+    // Rows usually come in their order already: one comparison with the last row says so.
     void* newData = item->Data;
+    m_walkValid = false;
+    if (m_items.empty() || !CompareItems(m_items.back()->Data, newData)) {
+        m_items.push_back(std::move(item));
+        return;
+    }
     const auto at = std::partition_point(m_items.begin(), m_items.end(), [&](const auto& existing) {
         return !CompareItems(existing->Data, newData);
     });
     m_items.insert(at, std::move(item));
-    m_walkValid = false;
 }
 
 std::unique_ptr<CHyperListItem> CHyperListBaseView::Detach(const CHyperListItem& item) {
@@ -57,10 +69,74 @@ std::unique_ptr<CHyperListItem> CHyperListBaseView::Detach(const CHyperListItem&
 CHyperListItem* CHyperListBaseView::AddItem(void* itemData) {
     auto item = std::make_unique<CHyperListItem>(itemData);
     CHyperListItem* added = item.get();
+    added->LayoutRound = m_layoutRound;
     InsertSorted(std::move(item));
     m_currentItem = added;
     m_cursor.Reset(0, 0);
     return added;
+}
+
+CHyperListItem* CHyperListBaseView::AddDeferredItem(void* itemData) {
+    auto owned = std::make_unique<CHyperListItem>(itemData);
+    CHyperListItem& item = *owned;
+    item.Deferred = true;
+    item.Shape = ItemShape(item);
+    InsertSorted(std::move(owned));
+    // The first rows of a shape are written at once: their heights are what the others are
+    // estimated by.
+    const SShapeHeights& heights = HeightsOf(item.Shape);
+    if (heights.Count < kSampledRows)
+        LayOutRow(item);
+    else
+        item.SetRect(0, 0, 0, static_cast<int>(heights.Sum / heights.Count));
+    return &item;
+}
+
+CHyperListBaseView::SShapeHeights& CHyperListBaseView::HeightsOf(int shape) {
+    if (m_shapeHeightsLimit != RightLimit()) {
+        m_shapeHeights.clear();
+        m_shapeHeightsLimit = RightLimit();
+    }
+    for (SShapeHeights& heights : m_shapeHeights) {
+        if (heights.Shape == shape)
+            return heights;
+    }
+    return m_shapeHeights.emplace_back(SShapeHeights{shape, 0, 0});
+}
+
+void CHyperListBaseView::FillDeferred(CHyperListItem& item) {
+    item.Deferred = false;
+    item.SetRect(CHyperRect{});
+    // The row is written out of turn: whatever row is being built and the look it is built
+    // with are put back afterwards.
+    CHyperListItem* const building = m_currentItem;
+    const CHyperFlowCursor cursor = m_cursor;
+    const SLook look = SaveLook();
+    m_currentItem = &item;
+    m_cursor.Reset(0, 0);
+    FillItem(item);
+    RestoreLook(look);
+    m_cursor = cursor;
+    m_currentItem = building;
+    SShapeHeights& heights = HeightsOf(item.Shape);
+    heights.Sum += item.Height();
+    ++heights.Count;
+}
+
+CHyperListBaseView::SRowChange CHyperListBaseView::LayOutRow(CHyperListItem& item) {
+    const int heightBefore = item.Height();
+    bool changed = true;
+    if (item.Deferred) {
+        FillDeferred(item);
+    } else {
+        const CHyperFlowCursor::SReflowResult result =
+            CHyperFlowCursor::Reflow(item.Elements, 0, 0, RightLimit());
+        changed = result.Changed || !(item.GetRect() == result.Bounds);
+        item.SetRect(result.Bounds);
+    }
+    item.LayoutRound = m_layoutRound;
+    m_walkValid = false;
+    return {item.Height() - heightBefore, changed};
 }
 
 void CHyperListBaseView::ReplaceItem(CHyperListItem* item, void* itemData) {
@@ -73,6 +149,8 @@ void CHyperListBaseView::ReplaceItem(CHyperListItem* item, void* itemData) {
     item->Data = itemData;
     item->Elements.clear();
     item->SetRect(CHyperRect{});
+    item->Deferred = false;
+    item->LayoutRound = m_layoutRound;
     m_cursor.X = 0;
     m_cursor.Y = 0;
     m_cursor.LineStart = 0;
@@ -126,23 +204,89 @@ void CHyperListBaseView::SetIndent(int x) {
 }
 
 void CHyperListBaseView::Reflow() {
-    bool changed = false;
-    for (auto& item : m_items) {
-        const CHyperFlowCursor::SReflowResult result =
-            CHyperFlowCursor::Reflow(item->Elements, 0, 0, RightLimit());
-        if (!(item->GetRect() == result.Bounds))
-            m_walkValid = false;
-        item->SetRect(result.Bounds);
-        changed = changed || result.Changed;
-    }
-    if (changed) {
-        m_walkValid = false;
-        UpdateScrollSizes();
+    // A new round: every row is placed again before it is shown, those near the screen now.
+    ++m_layoutRound;
+    const QPoint before = ScrollPosition();
+    const int client = ClientSize().height();
+    const SSettled settled = SettleRows(before.y() - client, before.y() + 2 * client);
+    const QPoint after = ApplySettled(before, settled.DeltaAbove, false);
+    if (settled.Changed || after != before)
         InvalidateAll();
-    }
+    if (after != before)
+        OnScrolled();
 }
 
 void CHyperListBaseView::UpdateScrollSizes() {
+    const int top = ScrollPosition().y();
+    const int client = ClientSize().height();
+    Settle(top - client, top + 2 * client);
+}
+
+// ---- rows written and placed near the screen ----
+
+int CHyperListBaseView::EndOfRows() const {
+    Walk();
+    if (m_items.empty())
+        return TopMargin();
+    const CHyperListItem& last = *m_items.back();
+    return last.WalkTop + last.Height() + m_itemSpacing;
+}
+
+CHyperListBaseView::SSettled CHyperListBaseView::SettleRows(int docTop, int docBottom) {
+    SSettled result;
+    Walk();
+    const std::size_t count = m_items.size();
+    if (count == 0)
+        return result;
+    const int screenTop = ScrollPosition().y();
+    const int screenBottom = screenTop + ClientSize().height();
+    std::size_t anchor = FirstRowReaching(screenTop);
+    for (std::size_t i = anchor; i < count && ItemDocRect(*m_items[i]).Top < screenBottom; ++i) {
+        if (!NeedsLayout(*m_items[i])) {
+            anchor = i;
+            break;
+        }
+    }
+    const auto note = [&result](const SRowChange& change, bool shown) {
+        result.LaidOut = true;
+        result.Changed = result.Changed || change.Changed;
+        result.Shown = result.Shown || shown;
+    };
+    // From the anchor down: the anchor stays, the rows below it follow their new heights.
+    // Rows between the anchor and the range stay as they are, so the walk still places them.
+    const std::size_t firstBelow = std::max(anchor, FirstRowReaching(docTop));
+    int origin = firstBelow < count ? m_items[firstBelow]->WalkTop : EndOfRows();
+    for (std::size_t i = firstBelow; i < count; ++i) {
+        CHyperListItem& item = *m_items[i];
+        const int top = origin + item.GetRect().Top;
+        if (top >= docBottom)
+            break;
+        if (NeedsLayout(item))
+            note(LayOutRow(item), top < screenBottom);
+        origin += item.Height() + m_itemSpacing;
+    }
+    // Above the anchor, upwards: what these rows gain or lose moves the anchor down or up.
+    const std::size_t lastAbove = std::min(anchor, FirstRowStartingAt(docBottom));
+    int end = lastAbove < count ? m_items[lastAbove]->WalkTop : EndOfRows();
+    for (std::size_t i = lastAbove; i-- > 0;) {
+        CHyperListItem& item = *m_items[i];
+        const int itemOrigin = end - m_itemSpacing - item.Height();
+        const int bottom = itemOrigin + item.GetRect().Bottom;
+        if (bottom <= docTop)
+            break;
+        if (NeedsLayout(item)) {
+            const SRowChange change = LayOutRow(item);
+            result.DeltaAbove += change.HeightDelta;
+            note(change, bottom > screenTop);
+        }
+        end -= item.Height() + m_itemSpacing;
+    }
+    if (result.LaidOut)
+        m_walkValid = false;
+    return result;
+}
+
+QPoint CHyperListBaseView::ApplySettled(const QPoint& before, int deltaAbove, bool toEnd) {
     Walk();
     int right = 0;
     int bottom = 0;
@@ -151,7 +295,80 @@ void CHyperListBaseView::UpdateScrollSizes() {
         right = std::max(right, rect.Right);
         bottom = std::max(bottom, rect.Bottom);
     }
+    // The bars' own moves (a shorter range, the correction) are not scrolls of the content.
+    const bool settling = m_settling;
+    m_settling = true;
     SetContentExtent(right, bottom);
+    QScrollBar* bar = verticalScrollBar();
+    bar->setValue(toEnd ? bar->maximum() : before.y() + deltaAbove);
+    m_settling = settling;
+    return ScrollPosition();
+}
+
+void CHyperListBaseView::Settle(int docTop, int docBottom) {
+    const QPoint before = ScrollPosition();
+    const SSettled settled = SettleRows(docTop, docBottom);
+    const QPoint after = ApplySettled(before, settled.DeltaAbove, false);
+    if (settled.Shown || after != before)
+        InvalidateAll();
+    if (after != before)
+        OnScrolled();
+}
+
+bool CHyperListBaseView::LayOutRowsIn(int docTop, int docBottom) {
+    Walk();
+    bool laidOut = false;
+    int origin = 0;
+    for (std::size_t i = FirstRowReaching(docTop); i < m_items.size(); ++i) {
+        CHyperListItem& item = *m_items[i];
+        if (!laidOut)
+            origin = item.WalkTop;
+        if (origin + item.GetRect().Top >= docBottom)
+            break;
+        if (NeedsLayout(item)) {
+            LayOutRow(item);
+            laidOut = true;
+        }
+        origin += item.Height() + m_itemSpacing;
+    }
+    return laidOut;
+}
+
+void CHyperListBaseView::PrepareItem(const CHyperListItem* item) {
+    if (item == nullptr || IndexOf(item) < 0)
+        return;
+    const CHyperRect rect = ItemDocRect(*item);
+    const int client = ClientSize().height();
+    Settle(rect.Top - client, rect.Bottom + client);
+}
+
+void CHyperListBaseView::scrollContentsBy(int dx, int dy) {
+    if (m_settling)
+        return;
+    if (dy == 0) {
+        CHyperView::scrollContentsBy(dx, dy);
+        return;
+    }
+    // The rows coming onto the screen are written first. What was on the screen before stays
+    // where the scroll puts it; if a correction of the position cannot keep it there (the
+    // range ended), everything is painted again.
+    const QPoint position = ScrollPosition();
+    const QScrollBar* bar = verticalScrollBar();
+    const bool toEnd = position.y() > 0 && position.y() == bar->maximum();
+    const int client = ClientSize().height();
+    const SSettled settled = SettleRows(position.y() - client, position.y() + 2 * client);
+    if (!settled.LaidOut) {
+        CHyperView::scrollContentsBy(dx, dy);
+        return;
+    }
+    const QPoint expected(position.x(), position.y() + settled.DeltaAbove);
+    const QPoint after = ApplySettled(position, settled.DeltaAbove, toEnd);
+    if (after == expected) {
+        CHyperView::scrollContentsBy(dx, dy);
+        return;
+    }
+    InvalidateAll();
+    CHyperView::scrollContentsBy(0, 0);
 }
 
 void CHyperListBaseView::UpdateView() {
@@ -183,6 +400,7 @@ void CHyperListBaseView::DeleteItem(CHyperListItem* item) {
 
 void CHyperListBaseView::DeleteAllItems() {
     m_items.clear();
+    m_shapeHeights.clear();
     m_currentItem = nullptr;
     m_walkValid = false;
     m_cursor.X = 0;
@@ -220,9 +438,17 @@ void CHyperListBaseView::Walk() const {
     m_walkValid = true;
 }
 
-std::size_t CHyperListBaseView::FirstRowReaching(int docY) const {
+std::size_t CHyperListBaseView::FirstRowReaching(int docY, bool touching) const {
     const auto at = std::partition_point(m_items.begin(), m_items.end(), [&](const auto& item) {
-        return item->WalkTop + item->GetRect().Bottom <= docY;
+        const int bottom = item->WalkTop + item->GetRect().Bottom;
+        return touching ? bottom < docY : bottom <= docY;
+    });
+    return static_cast<std::size_t>(at - m_items.begin());
+}
+
+std::size_t CHyperListBaseView::FirstRowStartingAt(int docY) const {
+    const auto at = std::partition_point(m_items.begin(), m_items.end(), [&](const auto& item) {
+        return item->WalkTop + item->GetRect().Top < docY;
     });
     return static_cast<std::size_t>(at - m_items.begin());
 }
@@ -261,9 +487,16 @@ CHyperRect CHyperListBaseView::FocusDocRect(const CHyperListItem* item) const {
 
 CHyperListBaseView::SHit CHyperListBaseView::HitTestElement(const QPoint& doc) const {
     Walk();
-    for (const auto& item : m_items) {
+    // Stacked rows above the point end above it and those after the first row below it start
+    // below it, so only the rows in between are asked.
+    const std::size_t first = m_rowsStacked ? FirstRowReaching(doc.y()) : 0;
+    for (std::size_t i = first; i < m_items.size(); ++i) {
+        const auto& item = m_items[i];
+        const CHyperRect rect = ItemDocRect(*item);
+        if (m_rowsStacked && rect.Top > doc.y())
+            break;
         // A row's rect holds all its elements, so rows the point is not in can be skipped.
-        if (!ItemDocRect(*item).Contains(doc.x(), doc.y()))
+        if (!rect.Contains(doc.x(), doc.y()))
             continue;
         const QPoint origin = ItemOrigin(*item);
         for (const auto& element : item->Elements) {
@@ -276,11 +509,16 @@ CHyperListBaseView::SHit CHyperListBaseView::HitTestElement(const QPoint& doc) c
 
 CHyperListItem* CHyperListBaseView::HitTestItem(int docY) const {
     Walk();
-    int previousEnd = TopMargin();
-    for (const auto& item : m_items) {
-        const int bottom = ItemDocRect(*item).Bottom;
+    // With stacked rows the search starts at the first row ending at docY or below it and
+    // stops once the rows begin below docY.
+    std::size_t i = m_rowsStacked ? FirstRowReaching(docY, true) : 0;
+    int previousEnd = i == 0 ? TopMargin() : ItemDocRect(*m_items[i - 1]).Bottom;
+    for (; i < m_items.size(); ++i) {
+        const int bottom = ItemDocRect(*m_items[i]).Bottom;
         if (previousEnd <= docY && docY <= bottom)
-            return item.get();
+            return m_items[i].get();
+        if (m_rowsStacked && previousEnd > docY)
+            return nullptr;
         previousEnd = bottom;
     }
     return nullptr;
@@ -322,6 +560,9 @@ void CHyperListBaseView::SetItemSpacing(int spacing) {
 void CHyperListBaseView::EnsureVisible(const CHyperListItem* item) {
     if (item == nullptr || IndexOf(item) < 0)
         return;
+    // The row and its neighbours get their real heights first, so that it lands where it is
+    // asked to.
+    PrepareItem(item);
     const CHyperRect rect = DocToClient(ItemDocRect(*item));
     const QPoint position = ScrollPosition();
     const int clientHeight = ClientSize().height();

@@ -8,6 +8,14 @@
 // How derived views use it: AddItem (or ReplaceItem for one row), then AddText/AddLink/... and
 // NewLine/MoveBy/SetIndent to fill the row, then EndItemUpdate or UpdateView. On resize call
 // SetLayoutWidth and Reflow.
+//
+// Long lists: AddDeferredItem adds a row whose content the view asks for (FillItem) only when
+// the row comes within a screen of what is shown, so filling, showing and re-flowing a list
+// cost what the screen holds, not what the list holds. Until a row is written its height is
+// the average of the rows of its shape (ItemShape) written so far; when the real height
+// differs, the rows on the screen keep their place and the scroll position takes up the
+// difference. Re-flow works the same way for every row: Reflow places the rows around the
+// screen at once and the others when they come near it.
 
 #include "ui/hyperview/HyperFlowCursor.h"
 #include "ui/hyperview/HyperImageStripElement.h"
@@ -16,6 +24,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -33,6 +42,9 @@ public:
     // ---- building content ----
     // Creates a row, inserts it in sort order and makes it the current item.
     CHyperListItem* AddItem(void* itemData);
+    // Creates a row whose content is written later through FillItem and inserts it in sort
+    // order; the current item does not change.
+    CHyperListItem* AddDeferredItem(void* itemData);
     // Empties a row for new content (it becomes the current item) and sorts it again.
     void ReplaceItem(CHyperListItem* item, void* itemData);
     void AddText(const QString& text, int flags);
@@ -42,8 +54,9 @@ public:
     void NewLine();
     void MoveBy(int dx, int dy);
     void SetIndent(int x);
-    // Places every row again for the current layout width.
+    // Places every row again for the current layout width (the rows near the screen now).
     void Reflow();
+    // Writes and places the rows near the screen that wait for it, then sets the scroll sizes.
     void UpdateScrollSizes();
     void UpdateView();
     // After a row was rebuilt: repaint from it down and bring it into view.
@@ -61,10 +74,20 @@ public:
     void SetItemSpacing(int spacing);
     [[nodiscard]] int ItemSpacing() const { return m_itemSpacing; }
     void EnsureVisible(const CHyperListItem* item);
+    // Writes and places the row and the rows a screen around it if they wait for it, keeping
+    // what is on the screen in place: for callers that need the row's elements.
+    void PrepareItem(const CHyperListItem* item);
 
 protected:
     // True when the new row must stand before the existing one; the base appends.
     [[nodiscard]] virtual bool CompareItems(void* oldData, void* newData);
+
+    // Writes a deferred row's content with AddText/AddLink/... (the row is the current item,
+    // the flow at its start); it must set the look it uses and do nothing else to the view.
+    // The settings it changes are put back afterwards.
+    virtual void FillItem(CHyperListItem& item);
+    // Rows of one shape are expected to be about as high as each other; the base has one.
+    [[nodiscard]] virtual int ItemShape(const CHyperListItem& item) const;
 
     // Levels above drop what they hold of a row that is going away (ForgetItem) or of the
     // elements a row is about to lose (ForgetElementsOf); ItemRemoved follows the removal.
@@ -94,9 +117,10 @@ protected:
     void InvalidateElement(const CHyperListItem& item, const CHyperElement& element);
 
     // Draws the rows that meet the painter's clip; state(item, element) gives the draw state.
-    template <class StateFn> void DrawItems(QPainter& painter, StateFn state) const;
+    template <class StateFn> void DrawItems(QPainter& painter, StateFn state);
 
     void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     void Append(std::unique_ptr<CHyperElement> element);
@@ -105,8 +129,52 @@ private:
     [[nodiscard]] int RightLimit() const { return LayoutWidth() - LeftMargin(); }
     // Places the rows (their tops and indices) when something changed since the last walk.
     void Walk() const;
-    // The first row whose bottom is below docY (rows stacked).
-    [[nodiscard]] std::size_t FirstRowReaching(int docY) const;
+    // The first row whose bottom is below docY (rows stacked); with touching, the first whose
+    // bottom is at docY or below.
+    [[nodiscard]] std::size_t FirstRowReaching(int docY, bool touching = false) const;
+    // The first row whose top is at docY or below it (rows stacked).
+    [[nodiscard]] std::size_t FirstRowStartingAt(int docY) const;
+    // Where the row after the last one would start.
+    [[nodiscard]] int EndOfRows() const;
+
+    [[nodiscard]] bool NeedsLayout(const CHyperListItem& item) const {
+        return item.Deferred || item.LayoutRound != m_layoutRound;
+    }
+    struct SRowChange {
+        int HeightDelta = 0;
+        bool Changed = false; // some element's rect changed
+    };
+    // Writes a deferred row or places a row of an older layout round for the current width.
+    SRowChange LayOutRow(CHyperListItem& item);
+    void FillDeferred(CHyperListItem& item);
+
+    struct SSettled {
+        bool LaidOut = false; // some row was written or placed
+        bool Changed = false; // some element's rect changed
+        bool Shown = false;   // a row meeting the screen was written or placed
+        int DeltaAbove = 0;   // height change of the rows above the anchor row
+    };
+    // Lays out the rows meeting [docTop, docBottom] that wait for it. The anchor (the first
+    // placed row on the screen, else the first row reaching its top) keeps its document
+    // position; DeltaAbove tells how far the rows above it moved it relative to the screen.
+    SSettled SettleRows(int docTop, int docBottom);
+    // The scroll sizes for the rows as they are now, then the scroll position moved by
+    // deltaAbove (or to the end); returns the position reached.
+    QPoint ApplySettled(const QPoint& before, int deltaAbove, bool toEnd);
+    // SettleRows and ApplySettled outside scrolling: repaints and reports what moved.
+    void Settle(int docTop, int docBottom);
+    // The rows in [docTop, docBottom) that wait, without moving anything: the paint's own
+    // safety net. True when some row was laid out.
+    bool LayOutRowsIn(int docTop, int docBottom);
+
+    // Average height of the rows of one shape written so far, for the current layout width.
+    struct SShapeHeights {
+        int Shape = 0;
+        long long Sum = 0;
+        int Count = 0;
+    };
+    [[nodiscard]] SShapeHeights& HeightsOf(int shape);
+    static constexpr int kSampledRows = 8; // rows of a new shape written at once to learn it
 
     CHyperListItemList m_items;
     CHyperListItem* m_currentItem = nullptr;
@@ -114,13 +182,26 @@ private:
     CHyperFlowCursor m_cursor;
     mutable bool m_walkValid = false;
     mutable bool m_rowsStacked = true; // tops and bottoms of the rows never go up
+    int m_layoutRound = 0;
+    std::vector<SShapeHeights> m_shapeHeights;
+    int m_shapeHeightsLimit = -1; // the right limit the averages were taken at
+    bool m_settling = false;      // the scroll position is being corrected, not scrolled
 };
 
-template <class StateFn>
-void CHyperListBaseView::DrawItems(QPainter& painter, StateFn state) const {
+template <class StateFn> void CHyperListBaseView::DrawItems(QPainter& painter, StateFn state) {
     Walk();
     const bool clipped = painter.hasClipping();
     const CHyperRect clip = CHyperRect::FromQRect(painter.clipBoundingRect().toAlignedRect());
+    // Rows on the screen are normally written before they are painted; one that is not
+    // (nothing asked for the scroll sizes since it came there) is written now, and the rest
+    // of the screen is painted again, as rows below it may have moved.
+    const QPoint scroll = ScrollPosition();
+    const int screenTop = clipped ? std::max(clip.Top, scroll.y()) : scroll.y();
+    const int screenBottom = scroll.y() + ClientSize().height();
+    if (LayOutRowsIn(screenTop, clipped ? std::min(clip.Bottom, screenBottom) : screenBottom)) {
+        Walk();
+        viewport()->update();
+    }
     // Rows normally stack without overlapping, so painting starts at the first row reaching
     // into the clip and stops at the first one below it: the cost follows what is visible.
     const bool stacked = clipped && m_rowsStacked;

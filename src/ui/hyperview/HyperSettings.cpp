@@ -27,6 +27,22 @@ void CHyperSettings::SetLayoutWidth(int clientWidth) {
     m_layoutWidth = std::max(m_minLayoutWidth, clientWidth - m_rightMargin);
 }
 
+CHyperSettings::SLook CHyperSettings::SaveLook() const {
+    return {m_currentFont,  m_textColor,  m_bkColor,  m_hoverColor,
+            m_selTextColor, m_selBkColor, m_cutColor, m_underlineHover};
+}
+
+void CHyperSettings::RestoreLook(const SLook& look) {
+    m_currentFont = look.Font;
+    m_textColor = look.Text;
+    m_bkColor = look.Bk;
+    m_hoverColor = look.Hover;
+    m_selTextColor = look.SelText;
+    m_selBkColor = look.SelBk;
+    m_cutColor = look.Cut;
+    m_underlineHover = look.UnderlineHover;
+}
+
 SHyperLinkLook CHyperSettings::ElementLook() const {
     return {{m_textColor, m_bkColor, m_cutColor}, m_hoverColor, m_selTextColor, m_selBkColor};
 }

@@ -46,6 +46,16 @@ public:
     // Layout width := max(minimum layout width, client width - right margin).
     void SetLayoutWidth(int clientWidth);
 
+    // The current font, colours and hover underline, so that content written out of turn
+    // (a deferred list row) leaves the settings as it found them.
+    struct SLook {
+        const CHyperFont* Font;
+        ColorRef Text, Bk, Hover, SelText, SelBk, Cut;
+        bool UnderlineHover;
+    };
+    [[nodiscard]] SLook SaveLook() const;
+    void RestoreLook(const SLook& look);
+
     [[nodiscard]] const CHyperFont& CurrentFont() const { return *m_currentFont; }
     [[nodiscard]] CHyperFontList& Fonts() { return m_fonts; }
     [[nodiscard]] CHyperBitmapList& Bitmaps() { return m_bitmaps; }

@@ -132,9 +132,27 @@ void CHyperlinkView::AddRow(CHyperlink& link) {
 void CHyperlinkView::AddRows(const std::vector<CHyperlink*>& links) {
     Presorted = true;
     for (CHyperlink* link : links) {
-        AddRow(*link);
+        AddDeferredItem(link);
     }
     Presorted = false;
+}
+
+void CHyperlinkView::FillItem(CHyperListItem& item) {
+    if (item.Data != nullptr) {
+        CHyperlinkRow(*this, Document.DisplaySettings()).Fill(*static_cast<CHyperlink*>(item.Data));
+    }
+}
+
+int CHyperlinkView::ItemShape(const CHyperListItem& item) const {
+    // A shown description is the one line that comes and goes from row to row; Recycle Bin
+    // rows have their own picture.
+    const auto* link = static_cast<const CHyperlink*>(item.Data);
+    if (link == nullptr) {
+        return 0;
+    }
+    const bool description =
+        Document.DisplaySettings().DisplayDescription && !link->Description.empty();
+    return (description ? 1 : 0) | (link->InRecycleBin ? 2 : 0);
 }
 
 bool CHyperlinkView::CompareItems(void* oldData, void* newData) {

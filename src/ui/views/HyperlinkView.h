@@ -64,6 +64,8 @@ public:
 protected:
     void OnFirstUpdate() override;
     [[nodiscard]] bool CompareItems(void* oldData, void* newData) override;
+    void FillItem(CHyperListItem& item) override;
+    [[nodiscard]] int ItemShape(const CHyperListItem& item) const override;
     void OnSelChanged() override;
     void OnBeginDrag(unsigned& format, int& allowedEffects) override;
     bool OnDropMove(CHyperView& target) override;
@@ -98,7 +100,8 @@ private:
     void Show();
     void AddHeader(const QString& text);
     void AddRow(CHyperlink& link);
-    // Rows for links already in the sort order, appended without a comparison each.
+    // Rows for links already in the sort order, appended; each row is written when it comes
+    // near the screen.
     void AddRows(const std::vector<CHyperlink*>& links);
     void RebuildRow(CHyperlink& link);
     // The outcome of opening a link: counted as a call when it opened and is still live.
