@@ -344,17 +344,29 @@ private:
         for (std::uint32_t i = 0; i < count && !In.Failed(); ++i) {
             std::uint32_t id = 0;
             In.ReadU32(id, "link category identifier");
-            CKeyword* const* found = space.Find(id);
-            if (found == nullptr) {
+            CKeyword* const keyword = Resolve(space, id);
+            if (keyword == nullptr) {
                 continue;
             }
-            const bool repeated = useSet ? !seen.insert(*found).second
+            const bool repeated = useSet ? !seen.insert(keyword).second
                                          : std::find(categories.begin(), categories.end(),
-                                                     *found) != categories.end();
+                                                     keyword) != categories.end();
             if (!repeated) {
-                categories.push_back(*found);
+                categories.push_back(keyword);
             }
         }
+    }
+
+    // The category an identifier names in space, or null. Links of one category mostly follow
+    // each other, so the last answer is kept.
+    CKeyword* Resolve(const CIdentifierSpace& space, std::uint32_t id) {
+        if (&space != LastSpace || id != LastId) {
+            CKeyword* const* found = space.Find(id);
+            LastSpace = &space;
+            LastId = id;
+            LastKeyword = found == nullptr ? nullptr : *found;
+        }
+        return LastKeyword;
     }
 
     // Every extra category of a stored link costs a whole copy of the link, a few bytes of
@@ -417,6 +429,10 @@ private:
     }
 
     CByteReader In;
+    // The last identifier Resolve looked up; the spaces do not change while links are read.
+    const CIdentifierSpace* LastSpace = nullptr;
+    std::uint32_t LastId = 0;
+    CKeyword* LastKeyword = nullptr;
     std::size_t CopyBudget;
     bool Scrambled = false;
     std::size_t ScramblePosition = 0;
@@ -451,25 +467,17 @@ public:
     }
 
 private:
-    // Near the size of the file, a little above it, so the bytes grow in place: the texts and
-    // what each record adds to them (a length prefix of up to 15 bytes per text).
+    // Room for the file as links and categories usually take it, so the bytes rarely have to
+    // move while they are written; longer texts make them grow as a string grows. Counted from
+    // the lists' sizes alone: going through every record for the lengths of its texts costs as
+    // much as writing them, the records being spread over the memory.
     static std::size_t SizeEstimate(const CCollection& from) {
-        std::size_t size = 256;
-        for (const auto* list : {&from.Keywords, &from.DeletedKeywords}) {
-            for (const CKeyword* keyword : *list) {
-                size += 64 + keyword->Name.size();
-                for (const std::string& synonym : keyword->Synonyms) {
-                    size += 16 + synonym.size();
-                }
-            }
-        }
-        for (const auto* list : {&from.Hyperlinks, &from.DeletedHyperlinks}) {
-            for (const CHyperlink* link : *list) {
-                size += 96 + link->Name.size() + link->Address.size() + link->Description.size();
-            }
-        }
-        return size;
+        return 256 +
+               BytesPerCategory * (from.Keywords.GetCount() + from.DeletedKeywords.GetCount()) +
+               BytesPerLink * (from.Hyperlinks.GetCount() + from.DeletedHyperlinks.GetCount());
     }
+    static constexpr std::size_t BytesPerCategory = 96;
+    static constexpr std::size_t BytesPerLink = 256;
 
     void WriteString(std::string_view text) {
         const std::uint64_t length = text.size();
