@@ -45,9 +45,41 @@ std::size_t DecodeUtf8At(std::string_view text, std::size_t pos, char32_t& codeP
     return length;
 }
 
+namespace {
+
+constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+
+std::uint64_t WordAt(const unsigned char* bytes) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Whether every byte is below 0x80, without a branch per byte: the words of the text and, for
+// its end, the last eight bytes (which may overlap the word before).
+bool IsAscii(const unsigned char* bytes, std::size_t size) {
+    std::uint64_t seen = 0;
+    if (size >= 8) {
+        for (std::size_t pos = 0; pos + 8 <= size; pos += 8) {
+            seen |= WordAt(bytes + pos);
+        }
+        seen |= WordAt(bytes + size - 8);
+    } else {
+        for (std::size_t pos = 0; pos < size; ++pos) {
+            seen |= bytes[pos];
+        }
+    }
+    return (seen & HighBits) == 0;
+}
+
+} // namespace
+
 bool IsValidUtf8(std::string_view text) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
     const std::size_t size = text.size();
+    if (IsAscii(bytes, size)) {
+        return true;
+    }
     const auto continues = [&](std::size_t at, unsigned char low, unsigned char high) {
         return at < size && bytes[at] >= low && bytes[at] <= high;
     };
@@ -55,9 +87,7 @@ bool IsValidUtf8(std::string_view text) {
     while (pos < size) {
         // Runs of ASCII, most of any text here, sixteen bytes at a time.
         if (pos + 16 <= size) {
-            std::uint64_t words[2];
-            std::memcpy(words, bytes + pos, sizeof words);
-            if (((words[0] | words[1]) & 0x8080808080808080ULL) == 0) {
+            if (((WordAt(bytes + pos) | WordAt(bytes + pos + 8)) & HighBits) == 0) {
                 pos += 16;
                 continue;
             }
