@@ -1,6 +1,23 @@
 #include "core/collection/Hyperlink.h"
 
+#include "core/collection/RecordPool.h"
+
+#include <new>
+
 namespace qv {
+
+void* CHyperlink::operator new(std::size_t size) {
+    // A class made from this one may be larger: it takes the ordinary allocator.
+    return size == sizeof(CHyperlink) ? PoolOf<CHyperlink>().Take() : ::operator new(size);
+}
+
+void CHyperlink::operator delete(void* record, std::size_t size) noexcept {
+    if (size == sizeof(CHyperlink)) {
+        PoolOf<CHyperlink>().Give(record);
+    } else {
+        ::operator delete(record);
+    }
+}
 
 template <class V> void CHyperlink::Assign(V& field, const V& value, bool isNew) {
     if (isNew) {

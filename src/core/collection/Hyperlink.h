@@ -4,6 +4,7 @@
 #include "core/collection/RecordList.h"
 #include "core/platform/Clock.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,10 @@ class CKeyword;
 class CHyperlink {
 public:
     virtual ~CHyperlink() = default;
+
+    // Link records come from a pool of their own (CRecordPool): a collection holds many.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* record, std::size_t size) noexcept;
 
     std::string Name;
     std::string Address;

@@ -1,5 +1,6 @@
 #include "core/collection/Hyperlink.h"
 #include "core/collection/Keyword.h"
+#include "core/collection/RecordPool.h"
 #include "core/collection/Selection.h"
 #include "core/collection/TextCompare.h"
 
@@ -8,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -178,6 +181,53 @@ TEST(OwningListTest, LookUpsFindEveryRecordWhenTheyFirstComeAtAnyPoint) {
         EXPECT_EQ(list.Detach(again).get(), again);
         EXPECT_TRUE(list.IsEmpty());
     }
+}
+
+// Records carved from blocks: every slot is aligned for any record, no two live slots share a
+// byte (across many blocks), and room given back serves later records without touching the
+// live ones.
+TEST(RecordPoolTest, LiveSlotsAreAlignedAndApartAcrossBlocksAndGivenBackRoomIsReused) {
+    constexpr std::size_t Size = 40;
+    constexpr std::uint64_t Slots = 120'000; // a few blocks of 2 MiB
+    CRecordPool pool(Size);
+    std::vector<void*> live;
+    const auto fill = [](void* slot, std::uint64_t value) {
+        auto* words = static_cast<std::uint64_t*>(slot);
+        words[0] = value;
+        words[Size / sizeof(std::uint64_t) - 1] = ~value;
+    };
+    const auto holds = [](const void* slot, std::uint64_t value) {
+        const auto* words = static_cast<const std::uint64_t*>(slot);
+        return words[0] == value && words[Size / sizeof(std::uint64_t) - 1] == ~value;
+    };
+    for (std::uint64_t i = 0; i < Slots; ++i) {
+        void* slot = pool.Take();
+        ASSERT_EQ(reinterpret_cast<std::uintptr_t>(slot) % alignof(std::max_align_t), 0u);
+        fill(slot, i);
+        live.push_back(slot);
+    }
+    for (std::uint64_t i = 0; i < Slots; i += 2) {
+        pool.Give(live[i]);
+    }
+    for (std::uint64_t i = 0; i < Slots; i += 2) {
+        live[i] = pool.Take();
+        fill(live[i], i);
+    }
+    for (std::uint64_t i = 0; i < Slots; ++i) {
+        ASSERT_TRUE(holds(live[i], i)) << i;
+    }
+    for (void* slot : live) {
+        pool.Give(slot);
+    }
+
+    // Link records come from their pool and go back to it with their strings freed.
+    std::vector<std::unique_ptr<CHyperlink>> links;
+    for (int i = 0; i < 1000; ++i) {
+        links.push_back(std::make_unique<CHyperlink>());
+        links.back()->Name = std::string(100, static_cast<char>('a' + i % 26));
+    }
+    EXPECT_EQ(links[27]->Name, std::string(100, 'b'));
+    links.clear();
 }
 
 struct CompareCase {
