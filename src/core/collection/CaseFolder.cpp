@@ -2,6 +2,7 @@
 
 #include "core/collection/Utf8.h"
 
+#include <algorithm>
 #include <atomic>
 #include <clocale>
 #include <cstdint>
@@ -163,6 +164,32 @@ void CCaseFolder::AppendFolded(std::string_view text, std::string& out) const {
         }
         AppendUtf8(out, Fold(c));
     }
+}
+
+std::vector<char32_t> CCaseFolder::FoldingTo(char32_t folded) const {
+    std::call_once(ChangesFound, [this] {
+        for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+            if (const char32_t fold = FoldWide(c); fold != c) {
+                Changes.emplace_back(fold, c);
+            }
+        }
+        std::sort(Changes.begin(), Changes.end());
+    });
+    std::vector<char32_t> found;
+    for (char32_t c = 0; c < 0x80; ++c) {
+        if (Ascii[c] == folded) {
+            found.push_back(c);
+        }
+    }
+    if (folded >= 0x80 && folded <= 0x10FFFF && Fold(folded) == folded) {
+        found.push_back(folded);
+    }
+    for (auto it = std::lower_bound(Changes.begin(), Changes.end(), std::pair{folded, char32_t{0}});
+         it != Changes.end() && it->first == folded; ++it) {
+        found.push_back(it->second);
+    }
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string CCaseFolder::Folded(std::string_view text) const {

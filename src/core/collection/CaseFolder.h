@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -28,6 +31,11 @@ public:
     void AppendFolded(std::string_view text, std::string& out) const;
     [[nodiscard]] std::string Folded(std::string_view text) const;
 
+    // Every character that folds to folded, in code point order (for 'k': 'K', 'k' and the
+    // Kelvin sign). The characters beyond ASCII that fold to another are found once per folder,
+    // at the first call, by folding the whole of Unicode (a few milliseconds).
+    [[nodiscard]] std::vector<char32_t> FoldingTo(char32_t folded) const;
+
 private:
     struct CKey {
         explicit CKey() = default;
@@ -51,6 +59,9 @@ private:
     // The table lowers A-Z and leaves every other ASCII character, as most locales do: then
     // eight bytes fold at a time.
     bool AsciiLowersOnlyLetters = true;
+    // Beyond ASCII, each character whose fold differs, as (fold, character), sorted.
+    mutable std::once_flag ChangesFound;
+    mutable std::vector<std::pair<char32_t, char32_t>> Changes;
 };
 
 } // namespace qv

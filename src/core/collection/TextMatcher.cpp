@@ -3,6 +3,8 @@
 #include "core/collection/CaseFolder.h"
 #include "core/collection/Utf8.h"
 
+#include <array>
+#include <bit>
 #include <cstring>
 
 namespace qv {
@@ -10,6 +12,8 @@ namespace qv {
 namespace {
 
 constexpr char32_t Replacement = 0xFFFD; // what a byte that starts no sequence reads as
+constexpr std::uint64_t Ones = 0x0101010101010101ULL;
+constexpr std::uint64_t Highs = 0x8080808080808080ULL;
 
 // Case folding for matching: one character to one, so positions stay those of the text.
 void Prepare(const CCaseFolder& folder, std::string_view text, bool matchCase, std::wstring& out) {
@@ -39,6 +43,48 @@ unsigned char LeadByte(char32_t c) {
     return static_cast<unsigned char>(encoded.front());
 }
 
+// The bytes of word that are one of the first Count bytes, as the high bit of each: where
+// word ^ b has its lowest zero byte, the first b stands (a borrow only runs upwards, past a
+// zero byte), so the lowest bit set is exact.
+template <std::size_t Count>
+std::uint64_t StartBytesIn(std::uint64_t word, const std::array<std::uint64_t, 4>& bytes) {
+    std::uint64_t found = 0;
+    for (std::size_t i = 0; i < Count; ++i) {
+        const std::uint64_t same = word ^ bytes[i];
+        found |= (same - Ones) & ~same & Highs;
+    }
+    return found;
+}
+
+std::uint64_t LoadWord(std::string_view text, std::size_t at) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, sizeof word);
+    return word;
+}
+
+// The first of those bytes from pos (below text.size(), which is eight at least) on, eight
+// bytes at a time; the last word overlaps the one before, its bytes before pos masked off.
+template <std::size_t Count>
+std::size_t FindStartByte(std::string_view text, std::size_t pos,
+                          const std::array<std::uint64_t, 4>& bytes) {
+    constexpr std::size_t Word = sizeof(std::uint64_t);
+    const std::size_t size = text.size();
+    for (; pos + Word <= size; pos += Word) {
+        if (const std::uint64_t found = StartBytesIn<Count>(LoadWord(text, pos), bytes)) {
+            return pos + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    if (pos < size) {
+        const std::size_t at = size - Word;
+        const std::uint64_t found = StartBytesIn<Count>(LoadWord(text, at), bytes) &
+                                    (~std::uint64_t{0} << (8 * (pos - at)));
+        if (found != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(found)) / 8;
+        }
+    }
+    return size;
+}
+
 } // namespace
 
 CTextMatcher::CTextMatcher(std::string_view term, bool wholeWords, bool matchCase)
@@ -53,29 +99,27 @@ CTextMatcher::CTextMatcher(std::string_view term, bool wholeWords, bool matchCas
     // its start (a valid sequence takes only continuation bytes after its lead), so a scan
     // that stops at the bytes below lands on character boundaries.
     Scans = true;
-    ScansWords = true;
+    // The word scan reads the lowest byte of a word as the first.
+    ScansWords = std::endian::native == std::endian::little;
     const auto first = static_cast<char32_t>(Needle.front());
     const auto addStartByte = [this](unsigned char byte) {
+        if (MayStart[byte]) {
+            return;
+        }
         MayStart[byte] = true;
         if (StartByteCount == StartBytes.size()) {
             ScansWords = false;
             return;
         }
-        StartBytes[StartByteCount++] = byte * 0x0101010101010101ULL;
+        StartBytes[StartByteCount++] = byte * Ones;
     };
     if (matchCase) {
         addStartByte(LeadByte(first));
         return;
     }
-    for (unsigned char c = 0; c < 0x80; ++c) {
-        if (Folder->Fold(c) == first) {
-            addStartByte(c);
-        }
-    }
-    // Beyond ASCII any character may fold to the first one (the Kelvin sign to 'k').
-    StartsBeyondAscii = true;
-    for (std::size_t lead = 0xC0; lead < MayStart.size(); ++lead) {
-        MayStart[lead] = true;
+    // The first character in any case, and whatever else folds to it (the Kelvin sign to 'k').
+    for (const char32_t c : Folder->FoldingTo(first)) {
+        addStartByte(LeadByte(c));
     }
 }
 
@@ -134,26 +178,22 @@ bool CTextMatcher::LetterBefore(std::string_view text, std::size_t pos) const {
 }
 
 std::size_t CTextMatcher::NextStart(std::string_view text, std::size_t pos) const {
-    const std::size_t size = text.size();
-    if (ScansWords) {
-        // Eight bytes at a time until a word holds a start byte: a word holds the byte b when
-        // word ^ b has a zero byte, and a lead byte beyond ASCII has its two high bits set.
-        constexpr std::uint64_t Ones = 0x0101010101010101ULL;
-        constexpr std::uint64_t Highs = 0x8080808080808080ULL;
-        for (; pos + sizeof(std::uint64_t) <= size; pos += sizeof(std::uint64_t)) {
-            std::uint64_t word = 0;
-            std::memcpy(&word, text.data() + pos, sizeof word);
-            std::uint64_t found = StartsBeyondAscii ? word & (word << 1) & Highs : 0;
-            for (std::size_t i = 0; i < StartByteCount; ++i) {
-                const std::uint64_t same = word ^ StartBytes[i];
-                found |= (same - Ones) & ~same & Highs;
-            }
-            if (found != 0) {
-                break;
-            }
+    if (pos >= text.size()) {
+        return text.size();
+    }
+    if (ScansWords && text.size() >= sizeof(std::uint64_t)) {
+        switch (StartByteCount) {
+        case 1:
+            return FindStartByte<1>(text, pos, StartBytes);
+        case 2:
+            return FindStartByte<2>(text, pos, StartBytes);
+        case 3:
+            return FindStartByte<3>(text, pos, StartBytes);
+        default:
+            return FindStartByte<4>(text, pos, StartBytes);
         }
     }
-    while (pos < size && !MayStart[static_cast<unsigned char>(text[pos])]) {
+    while (pos < text.size() && !MayStart[static_cast<unsigned char>(text[pos])]) {
         ++pos;
     }
     return pos;

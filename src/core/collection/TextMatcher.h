@@ -18,10 +18,11 @@ class CCaseFolder;
 // matcher is made.
 //
 // A search asks this of every name and comment of the collection, so the text is not decoded
-// as a whole: its bytes are scanned for one that can start the term's first character (an
-// ASCII letter in either case, or any lead byte beyond ASCII), and only there are characters
-// decoded and folded, one by one against the term. A term that starts with U+FFFD, or an empty
-// one, goes the plain way: the whole text decoded and folded, then searched.
+// as a whole: its bytes are scanned for one that can start the term's first character (that
+// character's first byte in either case, and those of the characters that fold to it), and
+// only there are characters decoded and folded, one by one against the term. A term that starts
+// with U+FFFD, or an empty one, goes the plain way: the whole text decoded and folded, then
+// searched.
 class CTextMatcher {
 public:
     CTextMatcher(std::string_view term, bool wholeWords, bool matchCase);
@@ -52,13 +53,10 @@ private:
     const CCaseFolder* Folder;
     // The bytes at which a character can start that compares equal to Needle's first.
     std::array<bool, 256> MayStart{};
-    // The same for eight bytes at once: each byte of MayStart below 0x80 (or the lead byte of
-    // the first character when the case counts) repeated over a word, and whether every lead
-    // byte beyond ASCII may start.
-    std::array<std::uint64_t, 3> StartBytes{};
+    // The same for eight bytes at once: each of those bytes repeated over a word.
+    std::array<std::uint64_t, 4> StartBytes{};
     std::size_t StartByteCount = 0;
-    bool StartsBeyondAscii = false;
-    bool ScansWords = false; // false: more start bytes than StartBytes holds
+    bool ScansWords = false; // false: byte by byte (more start bytes than StartBytes holds)
     bool Scans = false;      // false: the plain way (see above)
     bool WholeWordsOnly;
     bool CaseSensitive;

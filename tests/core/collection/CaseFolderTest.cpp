@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cwctype>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -58,6 +59,32 @@ TEST_F(CaseFolderTest, FoldsAsTheWideFoldInEveryLocale) {
                 EXPECT_EQ(CompareNoCase(text, other), expected)
                     << locale << ": " << text << " / " << other;
             }
+        }
+    }
+}
+
+// What folds to a character, found the long way: every code point through towlower.
+TEST_F(CaseFolderTest, FindsEveryCharacterThatFoldsToOne) {
+    const char32_t targets[] = {U'k', U'i',      U'\u0131',     U'\u00E5', U'\u03C3', U'\u00DF',
+                                U'1', U'\uFFFD', U'\U00010428', U'\u0130', U'K'};
+    for (const char* locale : {"C", "C.UTF-8", "tr_TR.UTF-8", "de_DE.UTF-8"}) {
+        if (std::setlocale(LC_ALL, locale) == nullptr) {
+            ADD_FAILURE() << "locale " << locale << " is not installed";
+            continue;
+        }
+        std::vector<std::vector<char32_t>> expected(std::size(targets));
+        for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+            const auto fold = static_cast<char32_t>(std::towlower(static_cast<wint_t>(c)));
+            for (std::size_t i = 0; i < std::size(targets); ++i) {
+                if (fold == targets[i]) {
+                    expected[i].push_back(c);
+                }
+            }
+        }
+        const CCaseFolder& folder = CCaseFolder::Current();
+        for (std::size_t i = 0; i < std::size(targets); ++i) {
+            EXPECT_EQ(folder.FoldingTo(targets[i]), expected[i])
+                << locale << ": U+" << std::hex << static_cast<unsigned>(targets[i]);
         }
     }
 }
