@@ -16,19 +16,6 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-bool IsAsciiOnly(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-std::wstring Folded(std::string_view text, const CCaseFolder& folder) {
-    std::wstring wide = WidenUtf8(text);
-    for (wchar_t& c : wide) {
-        c = static_cast<wchar_t>(folder.Fold(static_cast<char32_t>(c)));
-    }
-    return wide;
-}
-
 std::string_view WithoutTrailingJunk(std::string_view text) {
     // Every character of the set is ASCII, so a byte-wise scan never splits a UTF-8 sequence.
     while (!text.empty() && IsAddressTrailingJunk(static_cast<unsigned char>(text.back()))) {
@@ -51,22 +38,43 @@ bool StartsWithAsciiNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// Whether stored (as characters) begins with the folded prefix and only trailing junk follows.
-// Stored is either the raw bytes of an ASCII address or its wide form.
-template <class Text>
-bool PrefixThenJunk(const Text& stored, std::wstring_view prefix, const CCaseFolder& folder) {
-    if (stored.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const auto c = static_cast<char32_t>(
-            static_cast<std::make_unsigned_t<typename Text::value_type>>(stored[i]));
-        if (static_cast<wchar_t>(folder.Fold(c)) != prefix[i]) {
+// Whether stored, folded a character at a time, begins with the folded prefix (UTF-8) and
+// only trailing junk follows. A byte that starts no valid sequence counts as U+FFFD, as the
+// fold reads it; UTF-8 being a prefix code, matching the prefix's bytes is matching its
+// characters.
+bool PrefixThenJunk(std::string_view stored, std::string_view prefix, const CCaseFolder& folder) {
+    std::size_t at = 0;
+    std::size_t pos = 0;
+    std::string folded;
+    while (at < prefix.size()) {
+        if (pos >= stored.size()) {
             return false;
         }
+        const auto byte = static_cast<unsigned char>(stored[pos]);
+        if (const char32_t c = byte < 0x80 ? folder.Fold(byte) : 0x80; c < 0x80) {
+            if (static_cast<unsigned char>(prefix[at]) != c) {
+                return false;
+            }
+            ++at;
+            ++pos;
+            continue;
+        }
+        char32_t c = 0;
+        std::size_t length = DecodeUtf8At(stored, pos, c);
+        if (length == 0) {
+            c = 0xFFFD;
+            length = 1;
+        }
+        pos += length;
+        folded.clear();
+        AppendUtf8(folded, folder.Fold(c));
+        if (prefix.substr(at, folded.size()) != folded) {
+            return false;
+        }
+        at += folded.size();
     }
-    for (std::size_t i = prefix.size(); i < stored.size(); ++i) {
-        if (!IsAddressTrailingJunk(static_cast<char32_t>(stored[i]))) {
+    for (; pos < stored.size(); ++pos) {
+        if (!IsAddressTrailingJunk(static_cast<unsigned char>(stored[pos]))) {
             return false;
         }
     }
@@ -92,31 +100,24 @@ CAddressPattern::CAddressPattern(std::string_view address) {
         FullForm.insert(0, HttpPrefix);
     }
     const CCaseFolder& folder = CCaseFolder::Current();
-    FoldedFull = Folded(FullForm, folder);
-    FoldedBare = Folded(BareForm, folder);
+    FoldedFull = folder.Folded(FullForm);
+    FoldedBare = folder.Folded(BareForm);
+    // A form without trailing junk (every form but that of a blank address) is its own key.
+    const auto keyOf = [&](const std::string& form, const std::string& folded) {
+        return WithoutTrailingJunk(form).size() == form.size() ? folded : KeyOf(form);
+    };
+    KeyForms.push_back(keyOf(FullForm, FoldedFull));
+    if (BareForm.size() != FullForm.size()) {
+        KeyForms.push_back(keyOf(BareForm, FoldedBare));
+    }
 }
 
 bool CAddressPattern::IsSimilar(std::string_view storedAddress) const {
     const CCaseFolder& folder = CCaseFolder::Current();
-    const auto test = [&](const auto& stored) {
-        if (PrefixThenJunk(stored, FoldedFull, folder)) {
-            return true;
-        }
-        return FoldedBare.size() != FoldedFull.size() && PrefixThenJunk(stored, FoldedBare, folder);
-    };
-    // Nearly every address is plain ASCII; those are compared without a wide copy.
-    if (IsAsciiOnly(storedAddress)) {
-        return test(storedAddress);
+    if (PrefixThenJunk(storedAddress, FoldedFull, folder)) {
+        return true;
     }
-    return test(WidenUtf8(storedAddress));
-}
-
-std::vector<std::string> CAddressPattern::Keys() const {
-    std::vector<std::string> keys{KeyOf(FullForm)};
-    if (BareForm.size() != FullForm.size()) {
-        keys.push_back(KeyOf(BareForm));
-    }
-    return keys;
+    return BareForm.size() != FullForm.size() && PrefixThenJunk(storedAddress, FoldedBare, folder);
 }
 
 std::string CAddressPattern::KeyOf(std::string_view storedAddress) {

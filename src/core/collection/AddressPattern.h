@@ -35,7 +35,7 @@ public:
 
     // The index keys of the addresses this pattern finds: one, or two when Bare differs from
     // Full.
-    [[nodiscard]] std::vector<std::string> Keys() const;
+    [[nodiscard]] const std::vector<std::string>& Keys() const { return KeyForms; }
     [[nodiscard]] static std::string KeyOf(std::string_view storedAddress);
     static void AppendKeyOf(std::string_view storedAddress, std::string& out);
     static void AppendKeyOf(std::string_view storedAddress, std::string& out,
@@ -44,8 +44,11 @@ public:
 private:
     std::string FullForm;
     std::string BareForm;
-    std::wstring FoldedFull; // case-folded forms, compared character by character
-    std::wstring FoldedBare;
+    // The case-folded forms in UTF-8, which a stored address, folded a character at a time,
+    // is compared with.
+    std::string FoldedFull;
+    std::string FoldedBare;
+    std::vector<std::string> KeyForms;
 };
 
 // The characters an address may end in without changing what it names.

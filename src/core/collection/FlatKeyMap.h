@@ -47,7 +47,11 @@ public:
     [[nodiscard]] bool Contains(K key) const { return Place(key) != npos; }
 
     // Sets the value of key, adding the key when it is new.
-    void Set(K key, V value) {
+    void Set(K key, V value) { FindOrAdd(key) = std::move(value); }
+
+    // The value of key, added as V{} when the key is new: one probe where Find and Set take
+    // two. The reference holds until the next change of the map.
+    V& FindOrAdd(K key) {
         if ((Used + 1) * 4 > Slots.size() * 3) {
             Rehash(Slots.empty() ? 16 : Slots.size() * 2);
         }
@@ -58,8 +62,9 @@ public:
         if (Slots[i].Key == K{}) {
             ++Used;
             Slots[i].Key = key;
+            Slots[i].Value = V{};
         }
-        Slots[i].Value = std::move(value);
+        return Slots[i].Value;
     }
 
     // Takes key out; false when it was not there. With linear probing the entries after the

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <utility>
 
 namespace qv {
 
@@ -126,10 +127,10 @@ void CDocumentIndex::Chain(CHyperlink* link) {
     const CCaseFolder& folder = CCaseFolder::Current();
     slot.NameKey = NameKeyOf(link->Name, folder);
     slot.AddressKey = AddressKeyOf(link->Address, folder);
-    slot.NextByName = HeadOf(LinksByName, slot.NameKey);
-    SetHead(LinksByName, slot.NameKey, link);
-    slot.NextByAddress = HeadOf(LinksByAddress, slot.AddressKey);
-    SetHead(LinksByAddress, slot.AddressKey, link);
+    CHyperlink*& byName = LinksByName.FindOrAdd(slot.NameKey);
+    slot.NextByName = std::exchange(byName, link);
+    CHyperlink*& byAddress = LinksByAddress.FindOrAdd(slot.AddressKey);
+    slot.NextByAddress = std::exchange(byAddress, link);
 }
 
 void CDocumentIndex::Unchain(CHyperlink* link) {

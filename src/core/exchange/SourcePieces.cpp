@@ -1,30 +1,17 @@
 #include "core/exchange/SourcePieces.h"
 
-#include "core/collection/FileBytes.h"
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace qv {
 
 CSourcePieces::CSourcePieces(std::size_t pieceSize)
     : PieceSize(std::max<std::size_t>(1, pieceSize)) {}
 
-CSourcePieces::~CSourcePieces() {
-    if (Fd >= 0) {
-        ::close(Fd);
-    }
-}
-
 int CSourcePieces::Open(const std::string& path) {
-    Fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (Fd < 0) {
-        return errno;
-    }
-    return PrepareRegularFile(Fd, FileSize);
+    const int error = File.Open(path);
+    FileSize = File.Size();
+    return error;
 }
 
 int CSourcePieces::Next(std::size_t taken) {
@@ -45,28 +32,27 @@ int CSourcePieces::Next(std::size_t taken) {
         if (Length + wanted > Capacity) {
             const std::size_t capacity = std::max(Length + wanted, Capacity * 2);
             auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-            std::memcpy(grown.get(), Buffer.get() + Start, Length);
+            if (Length > 0) {
+                std::memcpy(grown.get(), Buffer.get() + Start, Length);
+            }
             Buffer = std::move(grown);
             Capacity = capacity;
-        } else {
+        } else if (Length > 0) {
             std::memmove(Buffer.get(), Buffer.get() + Start, Length);
         }
         Start = 0;
     }
     std::size_t got = 0;
     while (got < wanted) {
-        const ssize_t now = ::read(Fd, Buffer.get() + Start + Length + got, wanted - got);
-        if (now < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
+        const std::size_t now = File.ReadSome(Buffer.get() + Start + Length + got, wanted - got);
         if (now == 0) {
+            if (File.Error() != 0) {
+                return File.Error();
+            }
             FileSize = Read + got; // the file was shortened while it was read
             break;
         }
-        got += static_cast<std::size_t>(now);
+        got += now;
     }
     Length += got;
     Read += got;

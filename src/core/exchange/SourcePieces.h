@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/collection/FileSource.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,11 +21,11 @@ public:
     explicit CSourcePieces(std::size_t pieceSize = DefaultPieceSize);
     CSourcePieces(const CSourcePieces&) = delete;
     CSourcePieces& operator=(const CSourcePieces&) = delete;
-    ~CSourcePieces();
+    ~CSourcePieces() = default;
 
     // 0, or the error number (NotRegularFileError for a folder or a device).
     [[nodiscard]] int Open(const std::string& path);
-    // The size the file had when it was opened.
+    // The size the file had when it was opened (less when it was shortened since).
     [[nodiscard]] std::uint64_t Size() const { return FileSize; }
 
     // Drops the first taken bytes of Bytes() and reads the next piece after the rest. 0 or the
@@ -36,7 +38,7 @@ public:
 
 private:
     std::size_t PieceSize;
-    int Fd = -1;
+    CFileSource File;
     std::uint64_t FileSize = 0;
     std::uint64_t Read = 0;
     std::unique_ptr<char[]> Buffer;

@@ -67,6 +67,12 @@ TEST(AddressPatternTest, IsSimilar) {
         // Case is folded per character, not per byte.
         {"www.ÄPFEL.de", "http://www.äpfel.de/", true},
         {"www.äpfel.de", "www.apfel.de", false},
+        {"пример.рф/", "HTTP://ПРИМЕР.РФ//", true},
+        {"пример.рф", "http://пример.рф/путь", false},
+        // A byte that is no UTF-8 reads as U+FFFD on both sides.
+        {"x\xFF.example", "X\xFE.EXAMPLE/", true},
+        {"x\xFF.example", "x.example", false},
+        {"x.example", "x.example\xC3", false},
     };
     CScopedLocale locale("C.UTF-8");
     ASSERT_TRUE(locale.Ok());

@@ -23,8 +23,13 @@ TEST(FlatKeyMapTest, AgreesWithAStandardMapThroughAddsAndRemovals) {
             const std::uint64_t key = random() % 3 == 0
                                           ? (static_cast<std::uint64_t>(random() % 64) << 58) + 1
                                           : 1 + random() % 300;
-            if (random() % 3 == 0) {
+            const unsigned operation = random() % 4;
+            if (operation == 0) {
                 ASSERT_EQ(map.Erase(key), oracle.erase(key) == 1) << "step " << step;
+            } else if (operation == 1) {
+                // A key that is new starts from the value's default.
+                map.FindOrAdd(key) += 3;
+                oracle[key] += 3;
             } else {
                 const int value = static_cast<int>(random());
                 map.Set(key, value);
