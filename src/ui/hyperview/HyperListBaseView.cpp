@@ -22,10 +22,6 @@ bool CHyperListBaseView::CompareItems(void* /*oldData*/, void* /*newData*/) {
 
 void CHyperListBaseView::FillItem(CHyperListItem& /*item*/) {}
 
-int CHyperListBaseView::ItemShape(const CHyperListItem& /*item*/) const {
-    return 0;
-}
-
 void CHyperListBaseView::ForgetElementsOf(const CHyperListItem& /*item*/) {}
 
 void CHyperListBaseView::ForgetItem(const CHyperListItem& item) {
@@ -80,11 +76,9 @@ CHyperListItem* CHyperListBaseView::AddDeferredItem(void* itemData) {
     auto owned = std::make_unique<CHyperListItem>(itemData);
     CHyperListItem& item = *owned;
     item.Deferred = true;
-    item.Shape = ItemShape(item);
     InsertSorted(std::move(owned));
-    // The first rows of a shape are written at once: their heights are what the others are
-    // estimated by.
-    const SShapeHeights& heights = HeightsOf(item.Shape);
+    // The first rows are written at once: their heights are what the others are estimated by.
+    const SRowHeights& heights = RowHeights();
     if (heights.Count < kSampledRows)
         LayOutRow(item);
     else
@@ -92,16 +86,10 @@ CHyperListItem* CHyperListBaseView::AddDeferredItem(void* itemData) {
     return &item;
 }
 
-CHyperListBaseView::SShapeHeights& CHyperListBaseView::HeightsOf(int shape) {
-    if (m_shapeHeightsLimit != RightLimit()) {
-        m_shapeHeights.clear();
-        m_shapeHeightsLimit = RightLimit();
-    }
-    for (SShapeHeights& heights : m_shapeHeights) {
-        if (heights.Shape == shape)
-            return heights;
-    }
-    return m_shapeHeights.emplace_back(SShapeHeights{shape, 0, 0});
+CHyperListBaseView::SRowHeights& CHyperListBaseView::RowHeights() {
+    if (m_rowHeights.Limit != RightLimit())
+        m_rowHeights = {RightLimit(), 0, 0};
+    return m_rowHeights;
 }
 
 void CHyperListBaseView::FillDeferred(CHyperListItem& item) {
@@ -118,7 +106,7 @@ void CHyperListBaseView::FillDeferred(CHyperListItem& item) {
     RestoreLook(look);
     m_cursor = cursor;
     m_currentItem = building;
-    SShapeHeights& heights = HeightsOf(item.Shape);
+    SRowHeights& heights = RowHeights();
     heights.Sum += item.Height();
     ++heights.Count;
 }
@@ -400,7 +388,7 @@ void CHyperListBaseView::DeleteItem(CHyperListItem* item) {
 
 void CHyperListBaseView::DeleteAllItems() {
     m_items.clear();
-    m_shapeHeights.clear();
+    m_rowHeights = {};
     m_currentItem = nullptr;
     m_walkValid = false;
     m_cursor.X = 0;

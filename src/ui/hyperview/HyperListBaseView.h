@@ -12,7 +12,7 @@
 // Long lists: AddDeferredItem adds a row whose content the view asks for (FillItem) only when
 // the row comes within a screen of what is shown, so filling, showing and re-flowing a list
 // cost what the screen holds, not what the list holds. Until a row is written its height is
-// the average of the rows of its shape (ItemShape) written so far; when the real height
+// the average of the rows written so far; when the real height
 // differs, the rows on the screen keep their place and the scroll position takes up the
 // difference. Re-flow works the same way for every row: Reflow places the rows around the
 // screen at once and the others when they come near it.
@@ -86,8 +86,6 @@ protected:
     // the flow at its start); it must set the look it uses and do nothing else to the view.
     // The settings it changes are put back afterwards.
     virtual void FillItem(CHyperListItem& item);
-    // Rows of one shape are expected to be about as high as each other; the base has one.
-    [[nodiscard]] virtual int ItemShape(const CHyperListItem& item) const;
 
     // Levels above drop what they hold of a row that is going away (ForgetItem) or of the
     // elements a row is about to lose (ForgetElementsOf); ItemRemoved follows the removal.
@@ -167,14 +165,15 @@ private:
     // safety net. True when some row was laid out.
     bool LayOutRowsIn(int docTop, int docBottom);
 
-    // Average height of the rows of one shape written so far, for the current layout width.
-    struct SShapeHeights {
-        int Shape = 0;
+    // The heights of the deferred rows written so far at the current right limit, whose
+    // average the rows still waiting are estimated by.
+    struct SRowHeights {
+        int Limit = -1;
         long long Sum = 0;
         int Count = 0;
     };
-    [[nodiscard]] SShapeHeights& HeightsOf(int shape);
-    static constexpr int kSampledRows = 8; // rows of a new shape written at once to learn it
+    [[nodiscard]] SRowHeights& RowHeights();
+    static constexpr int kSampledRows = 16; // deferred rows written at once to learn them
 
     CHyperListItemList m_items;
     CHyperListItem* m_currentItem = nullptr;
@@ -183,9 +182,8 @@ private:
     mutable bool m_walkValid = false;
     mutable bool m_rowsStacked = true; // tops and bottoms of the rows never go up
     int m_layoutRound = 0;
-    std::vector<SShapeHeights> m_shapeHeights;
-    int m_shapeHeightsLimit = -1; // the right limit the averages were taken at
-    bool m_settling = false;      // the scroll position is being corrected, not scrolled
+    SRowHeights m_rowHeights;
+    bool m_settling = false; // the scroll position is being corrected, not scrolled
 };
 
 template <class StateFn> void CHyperListBaseView::DrawItems(QPainter& painter, StateFn state) {

@@ -6,7 +6,7 @@
 //
 // A row may also wait for its content: the view writes it only when the row comes near the
 // screen (CHyperListBaseView::AddDeferredItem). Until then it has no elements and its rect is
-// an estimate, 0 wide and as high as rows of its shape are on average.
+// an estimate, 0 wide and as high as the rows written so far are on average.
 
 #include "ui/hyperview/HyperElement.h"
 
@@ -28,9 +28,6 @@ public:
 
     // The content has not been written yet; the rect holds the estimated height.
     bool Deferred = false;
-    // What the derived view says about the row's likely height (rows of one shape are about
-    // as high as each other).
-    int Shape = 0;
     // The view's layout round in which the elements were last placed; a row of an older round
     // is placed again for the current layout width before it is shown.
     int LayoutRound = 0;

@@ -79,7 +79,9 @@ void CHyperlinkRow::Fill(CHyperlink& link) {
     List.SetSelTextColor(SelectedName);
     const int nameFlags =
         link.InRecycleBin ? (kFlagPassiveLink | kFlagWrap | kFlagFocus) : (kFlagWrap | kFlagFocus);
-    List.AddLink(Q(link.Name), LinkName, Q(link.Address), nullptr, nameFlags);
+    // The address is the name's target and, below, a line of its own: one copy serves both.
+    const QString address = Q(link.Address);
+    List.AddLink(Q(link.Name), LinkName, address, nullptr, nameFlags);
     List.MoveBy(4, -1);
     if (const int bitmap = RatingBitmap(link.Rating); Display.DisplayRating && bitmap != 0) {
         List.AddImageStrip(bitmap, 2, TwoCells, 0);
@@ -101,7 +103,7 @@ void CHyperlinkRow::Fill(CHyperlink& link) {
     }
     if (Display.DisplayURL) {
         List.SetTextColor(Black);
-        List.AddText(Q(link.Address), kFlagWrap);
+        List.AddText(address, kFlagWrap);
         List.NewLine();
     }
     AddDatesLine(link);

@@ -143,18 +143,6 @@ void CHyperlinkView::FillItem(CHyperListItem& item) {
     }
 }
 
-int CHyperlinkView::ItemShape(const CHyperListItem& item) const {
-    // A shown description is the one line that comes and goes from row to row; Recycle Bin
-    // rows have their own picture.
-    const auto* link = static_cast<const CHyperlink*>(item.Data);
-    if (link == nullptr) {
-        return 0;
-    }
-    const bool description =
-        Document.DisplaySettings().DisplayDescription && !link->Description.empty();
-    return (description ? 1 : 0) | (link->InRecycleBin ? 2 : 0);
-}
-
 bool CHyperlinkView::CompareItems(void* oldData, void* newData) {
     if (Presorted || oldData == nullptr || newData == nullptr) {
         return false;

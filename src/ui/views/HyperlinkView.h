@@ -65,7 +65,6 @@ protected:
     void OnFirstUpdate() override;
     [[nodiscard]] bool CompareItems(void* oldData, void* newData) override;
     void FillItem(CHyperListItem& item) override;
-    [[nodiscard]] int ItemShape(const CHyperListItem& item) const override;
     void OnSelChanged() override;
     void OnBeginDrag(unsigned& format, int& allowedEffects) override;
     bool OnDropMove(CHyperView& target) override;

@@ -21,7 +21,7 @@ constexpr SHyperStripCells kCells{0, 0, 0, 0, 0, 0};
 constexpr int kRows = 2000;
 
 // Rows of very different heights: row i has i % 7 wrapping lines below its name, so the
-// estimates (one shape for every row) are wrong for most rows.
+// estimates (the average of the rows written so far) are wrong for most rows.
 class CRowList : public CHyperListView {
 public:
     explicit CRowList(bool deferred) {
