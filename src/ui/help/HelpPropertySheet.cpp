@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -109,6 +110,15 @@ void CHelpPropertySheet::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void CHelpPropertySheet::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The tab bar is first in the focus chain; a page that names its own field for typing
+    // (its focus proxy) gets the keyboard instead, so the sheet is ready to type into.
+    if (CHelpPropertyPage* page = ActivePage(); page != nullptr && page->focusProxy() != nullptr) {
+        page->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace qv

@@ -57,6 +57,7 @@ private Q_SLOTS:
     void newCategoryAtTheTopLevel();
     void cancelChangesNothing();
     void emptyNameKeepsTheSheetOpen();
+    void typingStartsInTheNameField();
     void siblingNamesAreRefused_data();
     void siblingNamesAreRefused();
     void renamingUpdatesTheTreeInPlace();
@@ -157,6 +158,21 @@ void KeywordSheetTest::emptyNameKeepsTheSheetOpen() {
     QVERIFY(stayedOpen);
     QCOMPARE(fixture.Prompts.AskedIds(), std::vector<int>{ids::EntryRequired});
     QCOMPARE(fixture.Doc.Keywords().GetCount(), std::size_t{1});
+}
+
+void KeywordSheetTest::typingStartsInTheNameField() {
+    CSheetFixture fixture;
+    fixture.Select(nullptr);
+    WhenModal<CKeywordPropertySheet>(this, [&](CKeywordPropertySheet& sheet) {
+        QVERIFY(QTest::qWaitForWindowActive(&sheet));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Attic"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (sheet.isVisible())
+            sheet.reject();
+    });
+    fixture.Doc.OnNewKeyword();
+    QCOMPARE(fixture.Doc.Keywords().GetCount(), std::size_t{1});
+    QCOMPARE(fixture.Doc.Keywords().GetTail()->Name, std::string("Attic"));
 }
 
 void KeywordSheetTest::siblingNamesAreRefused_data() {
