@@ -27,7 +27,7 @@ template <class T, class PrefetchTexts, class Test>
 std::vector<T*> SelectInListOrder(const CEditableRecords<T>& list, PrefetchTexts prefetchTexts,
                                   Test test) {
     constexpr std::size_t TextsLag = 8;
-    constexpr std::size_t TestLag = 16;
+    constexpr std::size_t TestLag = 24;
     const std::size_t count = list.GetCount();
     std::vector<T*> records(count);
     std::vector<char> passed(count, 0);

@@ -14,7 +14,8 @@ namespace {
 // shorter than, as long as and longer than those distances, with an even and an odd count, it
 // must ask about every record once and keep the list's order.
 TEST(RecordScanTest, SelectsInListOrderAskingEachRecordOnce) {
-    for (const std::size_t count : {0, 1, 2, 3, 8, 9, 16, 17, 18, 32, 33, 34, 35, 100, 1001}) {
+    for (const std::size_t count :
+         {0, 1, 2, 3, 8, 9, 16, 17, 24, 25, 26, 48, 49, 50, 51, 100, 1001}) {
         COwningList<CKeyword> list;
         for (std::size_t i = 0; i < count; ++i) {
             auto keyword = std::make_unique<CKeyword>();
