@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/collection/FlatKeyMap.h"
+#include "core/collection/RecordPool.h"
 
 #include <cstddef>
 #include <iterator>
@@ -83,7 +84,8 @@ private:
 // never pays for it. A look-up on a const list may so make the table; lists are used from one
 // thread only.
 template <class T> class COwningList {
-    using Container = std::list<std::unique_ptr<T>>;
+    // The list's nodes, one per record, come from a pool like the records.
+    using Container = std::list<std::unique_ptr<T>, CPooledAllocator<std::unique_ptr<T>>>;
 
     template <class V> class BasicIterator {
     public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 
 namespace qv {
 
@@ -39,5 +40,30 @@ template <class T> CRecordPool& PoolOf() {
     thread_local CRecordPool pool(sizeof(T));
     return pool;
 }
+
+// An allocator for the nodes of a container of records (one node at a time, as a list asks for
+// them) from the pool of their size; any other request takes the ordinary allocator. It holds
+// no state, so containers using it move and swap as with the standard one.
+template <class T> class CPooledAllocator {
+public:
+    using value_type = T;
+
+    CPooledAllocator() = default;
+    template <class U> CPooledAllocator(const CPooledAllocator<U>&) noexcept {}
+
+    [[nodiscard]] T* allocate(std::size_t count) {
+        return count == 1 ? static_cast<T*>(PoolOf<T>().Take())
+                          : std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* item, std::size_t count) noexcept {
+        if (count == 1) {
+            PoolOf<T>().Give(item);
+        } else {
+            std::allocator<T>().deallocate(item, count);
+        }
+    }
+
+    template <class U> bool operator==(const CPooledAllocator<U>&) const noexcept { return true; }
+};
 
 } // namespace qv
