@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
-#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -268,22 +267,23 @@ private:
     // closes a loop becomes a toplevel category.
     static void BreakParentCycles(COwningKeywordList& list) {
         enum class EState : std::uint8_t { Walking, Done };
-        std::unordered_map<const CKeyword*, EState> state;
-        state.reserve(list.GetCount());
+        CFlatKeyMap<const CKeyword*, EState> state;
+        state.Reserve(list.GetCount());
         std::vector<CKeyword*> path;
         for (CKeyword* start : list) {
             path.clear();
             CKeyword* walk = start;
-            while (walk != nullptr && !state.contains(walk)) {
-                state.emplace(walk, EState::Walking);
+            const EState* seen = nullptr;
+            while (walk != nullptr && (seen = state.Find(walk)) == nullptr) {
+                state.Set(walk, EState::Walking);
                 path.push_back(walk);
                 walk = walk->Parent;
             }
-            if (walk != nullptr && state[walk] == EState::Walking) {
+            if (walk != nullptr && *seen == EState::Walking) {
                 path.back()->Parent = nullptr;
             }
             for (CKeyword* visited : path) {
-                state[visited] = EState::Done;
+                state.Set(visited, EState::Done);
             }
         }
     }
