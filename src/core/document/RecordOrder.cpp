@@ -164,31 +164,30 @@ void SortHyperlinks(std::vector<CHyperlink*>& links, int sortOrder) {
     // Each name's key is made once and the keys are sorted once; the links are then sorted by
     // their sort key and the rank of their name, numbers only. Equal links keep their order
     // (their first positions break the ties), as a stable sort would.
-    const std::size_t count = links.size();
-    std::vector<std::wstring> keys(count);
-    std::vector<SName> names(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        keys[i] = CollationKey(links[i]->Name);
-        names[i] = {0, static_cast<std::uint32_t>(i)};
-    }
-    SortKeys(names, keys);
-    // Different texts can fold to the same key: they share a rank.
-    std::vector<std::uint32_t> rank(count);
-    std::uint32_t next = 0;
-    for (std::size_t k = 0; k < count; ++k) {
-        if (k > 0 && keys[names[k].Key] != keys[names[k - 1].Key]) {
-            ++next;
-        }
-        rank[names[k].Key] = next;
-    }
     struct SEntry {
         long long Key;
         std::uint32_t Rank;
         std::uint32_t Position;
     };
+    const std::size_t count = links.size();
+    std::vector<std::wstring> keys(count);
+    std::vector<SName> names(count);
     std::vector<SEntry> entries(count);
+    // One pass over the records, which lie all over memory.
     for (std::size_t i = 0; i < count; ++i) {
-        entries[i] = {SortKey(*links[i], sortOrder), rank[i], static_cast<std::uint32_t>(i)};
+        const auto position = static_cast<std::uint32_t>(i);
+        keys[i] = CollationKey(links[i]->Name);
+        names[i] = {0, position};
+        entries[i] = {SortKey(*links[i], sortOrder), 0, position};
+    }
+    SortKeys(names, keys);
+    // Different texts can fold to the same key: they share a rank.
+    std::uint32_t next = 0;
+    for (std::size_t k = 0; k < count; ++k) {
+        if (k > 0 && keys[names[k].Key] != keys[names[k - 1].Key]) {
+            ++next;
+        }
+        entries[names[k].Key].Rank = next;
     }
     std::sort(entries.begin(), entries.end(), [](const SEntry& a, const SEntry& b) {
         if (a.Key != b.Key) {
