@@ -275,14 +275,10 @@ CHyperListBaseView::SSettled CHyperListBaseView::SettleRows(int docTop, int docB
 }
 
 QPoint CHyperListBaseView::ApplySettled(const QPoint& before, int deltaAbove, bool toEnd) {
+    // The walk has the largest right edge (in item coordinates) and bottom of the rows.
     Walk();
-    int right = 0;
-    int bottom = 0;
-    for (const auto& item : m_items) {
-        const CHyperRect rect = ItemDocRect(*item);
-        right = std::max(right, rect.Right);
-        bottom = std::max(bottom, rect.Bottom);
-    }
+    const int right = m_items.empty() ? 0 : std::max(0, m_walkRight + LeftMargin());
+    const int bottom = m_items.empty() ? 0 : std::max(0, m_walkBottom);
     // The bars' own moves (a shorter range, the correction) are not scrolls of the content.
     const bool settling = m_settling;
     m_settling = true;
@@ -410,6 +406,8 @@ void CHyperListBaseView::Walk() const {
     int lastTop = std::numeric_limits<int>::min();
     int lastBottom = std::numeric_limits<int>::min();
     m_rowsStacked = true;
+    m_walkRight = 0;
+    m_walkBottom = 0;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         CHyperListItem& item = *m_items[i];
         item.WalkIndex = static_cast<int>(i);
@@ -421,6 +419,8 @@ void CHyperListBaseView::Walk() const {
             m_rowsStacked = false;
         lastTop = top;
         lastBottom = bottom;
+        m_walkRight = std::max(m_walkRight, rect.Right);
+        m_walkBottom = std::max(m_walkBottom, bottom);
         y += item.Height() + m_itemSpacing;
     }
     m_walkValid = true;

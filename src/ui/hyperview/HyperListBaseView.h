@@ -181,6 +181,8 @@ private:
     CHyperFlowCursor m_cursor;
     mutable bool m_walkValid = false;
     mutable bool m_rowsStacked = true; // tops and bottoms of the rows never go up
+    mutable int m_walkRight = 0;       // the largest right edge, in item coordinates
+    mutable int m_walkBottom = 0;      // the largest bottom, in document coordinates
     int m_layoutRound = 0;
     SRowHeights m_rowHeights;
     bool m_settling = false; // the scroll position is being corrected, not scrolled
