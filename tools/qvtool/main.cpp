@@ -14,13 +14,30 @@
 
 namespace {
 
-// An import of a hundred thousand links makes some 60 MB of small records; in pages of 4 KB
-// that is fifteen thousand page faults, a tenth of the run. So the heap is grown once, by
-// blocks small enough to come from it rather than from a mapping of their own, and the room
-// is marked for huge pages before it is handed back to malloc, which keeps it (the trim
-// threshold is above it). Nothing is touched here: the room costs memory only as records fill
-// it, and where the system has no huge pages to give the advice changes nothing.
+// The address sanitizer's allocator keeps freed blocks in quarantine and maps large ones on
+// their own: there, growing the heap would only cost.
+#if defined(__SANITIZE_ADDRESS__)
+#define QV_TOOL_GLIBC_MALLOC 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QV_TOOL_GLIBC_MALLOC 0
+#endif
+#endif
+#ifndef QV_TOOL_GLIBC_MALLOC
+#define QV_TOOL_GLIBC_MALLOC 1
+#endif
+
+// An import of a hundred thousand links fills some 40 MB of the heap (texts, list entries,
+// look-up tables, the image of the collection file); in pages of 4 KB that is ten thousand
+// page faults. So the heap is grown once, by blocks small enough to come from it rather than
+// from a mapping of their own, and the room is marked for huge pages before it is handed back
+// to malloc, which keeps it (the trim threshold is above it). Nothing is touched here: the
+// room costs memory only as it is filled, and where the system has no huge pages to give the
+// advice changes nothing.
 void GrowHeapForHugePages(std::size_t bytes) {
+    if (!QV_TOOL_GLIBC_MALLOC) {
+        return;
+    }
     constexpr std::size_t Block = 16 * 1024 * 1024;
     constexpr std::uintptr_t HugePage = 2 * 1024 * 1024;
     std::vector<void*> blocks;
