@@ -87,22 +87,48 @@ public:
         int id = 0;
         for (const SRow& row : rows) {
             AddItem(nullptr);
-            AddImageStrip(kIcon, 3, kCells, 0);
-            MoveBy(4, 0);
-            SetIndent(20);
-            SetBold(true);
-            AddLink(row.Name, id++, row.Target, nullptr, kFlagFocus | kFlagWrap);
-            SetBold(false);
-            NewLine();
-            AddText(row.Comment, kFlagWrap);
-            NewLine();
-            AddText(row.Address, kFlagWrap);
-            NewLine();
-            AddText(row.Dates, 0);
-            MoveBy(0, 6);
+            WriteRow(row, id++);
         }
         UpdateScrollSizes();
     }
+
+protected:
+    void WriteRow(const SRow& row, int id) {
+        AddImageStrip(kIcon, 3, kCells, 0);
+        MoveBy(4, 0);
+        SetIndent(20);
+        SetBold(true);
+        AddLink(row.Name, id, row.Target, nullptr, kFlagFocus | kFlagWrap);
+        SetBold(false);
+        NewLine();
+        AddText(row.Comment, kFlagWrap);
+        NewLine();
+        AddText(row.Address, kFlagWrap);
+        NewLine();
+        AddText(row.Dates, 0);
+        MoveBy(0, 6);
+    }
+};
+
+// The same rows written only when they come near the screen.
+class CDeferredBenchList : public CBenchList {
+public:
+    explicit CDeferredBenchList(const std::vector<SRow>& rows) : Rows(rows) {}
+
+    void FillDeferred() {
+        for (const SRow& row : Rows)
+            AddDeferredItem(const_cast<SRow*>(&row));
+        UpdateView();
+    }
+
+protected:
+    void FillItem(CHyperListItem& item) override {
+        const SRow& row = *static_cast<const SRow*>(item.Data);
+        WriteRow(row, static_cast<int>(&row - Rows.data()));
+    }
+
+private:
+    const std::vector<SRow>& Rows;
 };
 
 void BM_ListBuildAndLayout(benchmark::State& state) {
@@ -121,6 +147,32 @@ void BM_ListBuildAndLayout(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_ListBuildAndLayout)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Deferred rows: filling the list and showing its first screen, then its last one. The cost
+// should follow the screen: about the same at 10 000 and 100 000 rows apart from the rows'
+// bookkeeping.
+void BM_ListDeferredShowFirstAndLast(benchmark::State& state) {
+    EnsureApplication();
+    const std::vector<SRow> rows = MakeRows(static_cast<int>(state.range(0)));
+    if (SkipWithoutRows(state, rows)) {
+        return;
+    }
+    CDeferredBenchList list(rows);
+    list.show();
+    QImage image(list.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.DeleteAllItems();
+        state.ResumeTiming();
+        list.FillDeferred();
+        list.viewport()->render(&image);
+        list.ScrollTo(0, list.TotalSize().height());
+        list.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ListDeferredShowFirstAndLast)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // The same number of rows with pictures only: what the list itself costs (sorted insertion,
 // the flow, the scroll size) without measuring any text.
