@@ -92,9 +92,16 @@ void CHelpWindowHost::ShowMainWindow() {
 
 bool CHelpWindowHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MainWindow && event->type() == QEvent::Close && Window != nullptr) {
-        // A dialog of the help window is still open: the program stays.
-        for (const QDialog* dialog : Window->findChildren<QDialog*>()) {
+        // A dialog of the help window is still open: the program stays, and the dialog comes
+        // to the front so the user sees what keeps it open.
+        for (QDialog* dialog : Window->findChildren<QDialog*>()) {
             if (dialog->isVisible()) {
+                if (Window->isMinimized()) {
+                    Window->showNormal();
+                }
+                Window->raise();
+                dialog->raise();
+                dialog->activateWindow();
                 event->ignore();
                 return true;
             }

@@ -405,6 +405,30 @@ private Q_SLOTS:
         QTRY_VERIFY(frame.isNull());
     }
 
+    void aHelpDialogKeepsTheMainWindowOpenAndComesToTheFront() {
+        Host->ShowHelp(0);
+        QPointer<CHelpFrame> frame = Host->Frame();
+        bool refused = false;
+        bool dialogInFront = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            // The user goes back to the main window and closes it.
+            MainWindow->activateWindow();
+            if (QTest::qWaitFor([&] { return MainWindow->isActiveWindow(); })) {
+                refused = !MainWindow->close();
+                dialogInFront = QTest::qWaitFor([&] { return dialog->isActiveWindow(); });
+            }
+            dialog->reject();
+        });
+        Frame().Action(helpcmd::SearchOptions)->trigger();
+        QVERIFY(refused);
+        QVERIFY(dialogInFront);
+        QVERIFY(!frame.isNull());
+        QVERIFY(MainWindow->isVisible());
+    }
+
     void locateAmongSeveralTopicsAsksWhichOne() {
         Host->ShowHelp(0);
         CHelpTabView& tabs = *Frame().TabView();
