@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <malloc.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -100,6 +101,37 @@ void BM_LoadCollection(benchmark::State& state) {
     SetCounters(state, imported->Doc.Collection(), std::filesystem::file_size(store.MainPath()));
 }
 
+// What the program does at start with the collection file: the document's load, which also
+// files every record for its look-ups and takes the start-up selection.
+void BM_OpenDocument(benchmark::State& state) {
+    const CImportedDocument* imported = Imported(state);
+    if (imported == nullptr) {
+        return;
+    }
+    CBenchFolder folder;
+    qv::CCollectionStore store(folder.Path);
+    if (!store.Save(imported->Doc.Collection())) {
+        state.SkipWithError("could not write the collection");
+        return;
+    }
+    qv::CMemoryProfile profile;
+    qv::bench::CQuietPrompts prompts;
+    for (auto _ : state) {
+        auto document = std::make_unique<qv::CQuorvantileDoc>(profile, prompts, &store);
+        const qv::CLoadResult result = document->OnOpenDocument();
+        if (result.Outcome != qv::ELoadOutcome::Loaded) {
+            state.SkipWithError(result.Error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(document->Collection().Hyperlinks.GetCount());
+        state.PauseTiming();
+        document.reset();
+        (void)::malloc_trim(0);
+        state.ResumeTiming();
+    }
+    SetCounters(state, imported->Doc.Collection(), std::filesystem::file_size(store.MainPath()));
+}
+
 void BM_SaveCollection(benchmark::State& state) {
     const CImportedDocument* imported = Imported(state);
     if (imported == nullptr) {
@@ -145,5 +177,6 @@ BENCHMARK(BM_LoadCollection)
     ->Arg(100'000)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDocument)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveCollection)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCollectionBytes)->Arg(100'000)->Unit(benchmark::kMillisecond);
