@@ -82,6 +82,9 @@ EAnswer CQtPrompts::ShowMessage(const CMessage& message) {
     }
     QMessageBox box(IconOf(message.Icon), QStringLiteral("Quorvantile"),
                     QString::fromStdString(message.Text), ButtonsOf(message.Buttons), parent);
+    // Modal to its own window only, like the program's dialogs: the help window that F1 opens
+    // over the box stays usable.
+    box.setWindowModality(parent != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
     const unsigned context = message.HelpId > 0 ? static_cast<unsigned>(message.HelpId) : 0U;
     box.installEventFilter(new CMessageHelpFilter(context, &box));
     if (message.Buttons == EButtons::YesNo) {

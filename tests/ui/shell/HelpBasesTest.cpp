@@ -12,6 +12,24 @@
 
 using namespace qv;
 
+namespace {
+
+// Whether a window was blocked by a modal window while it was watched.
+class CBlockedRecorder : public QObject {
+public:
+    explicit CBlockedRecorder(QWidget& window) { window.installEventFilter(this); }
+    bool Blocked = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked)
+            Blocked = true;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
 class HelpBasesTest : public QObject {
     Q_OBJECT
 
@@ -136,6 +154,30 @@ private Q_SLOTS:
         QCOMPARE(whileShown, 1656U);
         QCOMPARE(CHelpRouter::Instance().MessageContext(), 0U);
         QCOMPARE(Opened, (std::vector<unsigned>{1656}));
+    }
+
+    // A message box of the main window blocks that window only: the help window stays usable,
+    // as it does while one of the program's dialogs is up, so the topic F1 shows over the box
+    // can be read and clicked through before the box is answered.
+    void messageBoxLeavesTheHelpWindowUsable() {
+        QWidget mainWindow;
+        mainWindow.show();
+        QWidget helpWindow;
+        helpWindow.show();
+        CBlockedRecorder mainRecorder(mainWindow);
+        CBlockedRecorder helpRecorder(helpWindow);
+        CQtPrompts prompts;
+        prompts.SetParent(&mainWindow);
+        QTimer::singleShot(0, this, [] {
+            if (QWidget* box = QApplication::activeModalWidget())
+                box->close();
+        });
+        CMessage message;
+        message.Text = "An entry is required.";
+        message.HelpId = 9600;
+        (void)prompts.ShowMessage(message);
+        QVERIFY(mainRecorder.Blocked);
+        QVERIFY(!helpRecorder.Blocked);
     }
 
     void messageBoxAnswers_data() {
