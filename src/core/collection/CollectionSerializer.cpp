@@ -445,6 +445,8 @@ using CIdentifiers = CFlatKeyMap<const CKeyword*, std::uint32_t>;
 
 class CCollectionFileWriter {
 public:
+    explicit CCollectionFileWriter(const FFilePieces* handOn = nullptr) : HandOnPiece(handOn) {}
+
     CCollectionWriteResult Write(const CCollection& from, std::string& out) {
         out.clear();
         Out.Reserve(SizeEstimate(from));
@@ -459,6 +461,10 @@ public:
         WriteLinks(from.DeletedHyperlinks, spaceB, true);
         Out.WriteU32(from.StartWithFixedSelection ? 1 : 0);
         WriteSelection(from.StartupSelection, spaceA, spaceB);
+        HandOn();
+        if (PieceError != 0) {
+            return {false, {}, PieceError};
+        }
         if (!Error.empty()) {
             return {false, Error};
         }
@@ -478,6 +484,30 @@ private:
     }
     static constexpr std::size_t BytesPerCategory = 96;
     static constexpr std::size_t BytesPerLink = 256;
+
+    // Large enough that handing a piece on costs nothing next to making it, small enough that
+    // the disk gets its first piece at once.
+    static constexpr std::size_t PieceBytes = std::size_t{1} << 20;
+
+    // Whether writing goes on: a piece that could not be taken ends it.
+    [[nodiscard]] bool Writing() const { return PieceError == 0; }
+
+    void HandOnWhenDue() {
+        if (HandOnPiece != nullptr && Out.Bytes().size() - HandedOn >= PieceBytes) {
+            HandOn();
+        }
+    }
+
+    // Hands on what was written since the last piece, unless the file is already known to be
+    // refused (a time it cannot store) or a piece has failed.
+    void HandOn() {
+        if (HandOnPiece == nullptr || !Error.empty() || PieceError != 0) {
+            return;
+        }
+        const std::string_view piece = std::string_view(Out.Bytes()).substr(HandedOn);
+        HandedOn = Out.Bytes().size();
+        PieceError = (*HandOnPiece)(piece);
+    }
 
     void WriteString(std::string_view text) {
         const std::uint64_t length = text.size();
@@ -543,6 +573,10 @@ private:
     void WriteCategories(const COwningKeywordList& list, const CIdentifiers& ids, bool deleted) {
         Out.WriteU32(static_cast<std::uint32_t>(list.GetCount()));
         for (const CKeyword* keyword : list) {
+            HandOnWhenDue();
+            if (!Writing()) {
+                return;
+            }
             Out.WriteU32(IdOf(ids, keyword));
             WriteString(keyword->Name);
             Out.WriteU32(IdOf(ids, keyword->Parent));
@@ -557,6 +591,10 @@ private:
     void WriteLinks(const COwningHyperlinkList& list, const CIdentifiers& ids, bool deleted) {
         Out.WriteU32(static_cast<std::uint32_t>(list.GetCount()));
         for (const CHyperlink* link : list) {
+            HandOnWhenDue();
+            if (!Writing()) {
+                return;
+            }
             WriteString(link->Name);
             WriteString(link->Address);
             WriteString(link->Description);
@@ -605,6 +643,9 @@ private:
         WriteStringList(selection.Names);
     }
 
+    const FFilePieces* HandOnPiece;
+    std::size_t HandedOn = 0;
+    int PieceError = 0;
     CByteWriter Out;
     std::string Error;
 };
@@ -629,6 +670,11 @@ CCollectionReadResult SerializeCollection(CByteSource& source, std::uint64_t siz
 
 CCollectionWriteResult SerializeCollection(const CCollection& from, std::string& out) {
     return CCollectionFileWriter().Write(from, out);
+}
+
+CCollectionWriteResult SerializeCollection(const CCollection& from, std::string& out,
+                                           const FFilePieces& handOn) {
+    return CCollectionFileWriter(&handOn).Write(from, out);
 }
 
 std::string EmptyCollectionFile() {

@@ -2,6 +2,7 @@
 
 #include "core/collection/ByteReader.h"
 #include "core/collection/Collection.h"
+#include "core/collection/FilePieces.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -26,7 +27,8 @@ struct CCollectionReadResult {
 
 struct CCollectionWriteResult {
     bool Ok = false;
-    std::string Error;
+    std::string Error;  // why the collection cannot be written; empty when a piece failed
+    int PieceError = 0; // the error number of the piece that could not be written
     explicit operator bool() const { return Ok; }
 };
 
@@ -45,6 +47,11 @@ SerializeCollection(CByteSource& source, std::uint64_t size, CCollection& into,
 // Writes the whole collection into `out` (replacing its contents). Fails, leaving `out`
 // empty, when a record holds a time the file cannot store.
 [[nodiscard]] CCollectionWriteResult SerializeCollection(const CCollection& from, std::string& out);
+// The same, handing the bytes on while they are written, in pieces of about a mebibyte: the
+// pieces in order are `out`. Writing stops at the first piece that handOn cannot take, or
+// with the first time that cannot be stored, after which nothing more is handed on.
+[[nodiscard]] CCollectionWriteResult SerializeCollection(const CCollection& from, std::string& out,
+                                                         const FFilePieces& handOn);
 
 // The file of an empty collection whose start-up selection is reset: what a first start and
 // `qvtool new` write.

@@ -83,6 +83,10 @@ std::string SaveTemporaryPath(const std::string& path) {
 }
 
 int SaveFileSafely(const std::string& path, std::string_view bytes) {
+    return SaveFileSafely(path, [bytes](const FFilePieces& write) { return write(bytes); });
+}
+
+int SaveFileSafely(const std::string& path, const FFileProducer& produce) {
     const std::string target = SaveTarget(path);
     const std::string temporary = SaveTemporaryPath(path);
     mode_t mode = 0666;
@@ -108,7 +112,18 @@ int SaveFileSafely(const std::string& path, std::string_view bytes) {
         error = errno; // the creation mask must not widen or narrow who may read the file
     }
     if (error == 0) {
-        error = WriteAll(fd, bytes);
+        off_t written = 0;
+        error = produce([fd, &written](std::string_view piece) {
+            if (const int failed = WriteAll(fd, piece); failed != 0) {
+                return failed;
+            }
+            // Only starts the piece on its way to the disk; the flush below is what makes the
+            // file safe, and reports what this could not do.
+            (void)::sync_file_range(fd, written, static_cast<off_t>(piece.size()),
+                                    SYNC_FILE_RANGE_WRITE);
+            written += static_cast<off_t>(piece.size());
+            return 0;
+        });
     }
     if (error == 0 && ::fsync(fd) != 0) {
         error = errno;

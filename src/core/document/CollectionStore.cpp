@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -169,11 +170,19 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
 
 CSaveResult CCollectionStore::Save(const CCollection& collection) {
     std::string bytes;
-    if (CCollectionWriteResult written = SerializeCollection(collection, bytes); !written) {
+    std::optional<CCollectionWriteResult> written;
+    const int error = SaveFileSafely(Main, [&](const FFilePieces& write) {
+        written = SerializeCollection(collection, bytes, write);
+        if (*written) {
+            return 0;
+        }
+        return written->PieceError != 0 ? written->PieceError : ECANCELED;
+    });
+    if (written && !*written && written->PieceError == 0) {
         return CSaveResult{false,
-                           "The file " + Quoted(Main) + " could not be saved: " + written.Error};
+                           "The file " + Quoted(Main) + " could not be saved: " + written->Error};
     }
-    if (const int error = SaveFileSafely(Main, bytes); error != 0) {
+    if (error != 0) {
         return CSaveResult{false, "The file " + Quoted(Main) +
                                       " could not be saved: " + ErrorText(error) + "."};
     }

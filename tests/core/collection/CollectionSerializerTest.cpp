@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -438,6 +439,67 @@ TEST(CollectionSerializerTest, TimesThatDoNotFitAreRefusedOnWriting) {
         EXPECT_NE(written.Error.find(std::to_string(time)), std::string::npos) << written.Error;
         EXPECT_TRUE(bytes.empty());
     }
+}
+
+// A collection whose file takes a few mebibytes, so that it is handed on in several pieces.
+CCollection CollectionOfSeveralMebibytes() {
+    CCollection collection;
+    CKeyword* category = AddCategory(collection.Keywords, "Reading");
+    for (int i = 0; i < 12'000; ++i) {
+        AddLink(collection.Hyperlinks, "link-" + std::to_string(i) + std::string(200, 'x'),
+                category);
+    }
+    return collection;
+}
+
+TEST(CollectionSerializerTest, PiecesHandedOnMakeTheFileAndAFailedPieceEndsTheWriting) {
+    const CCollection collection = CollectionOfSeveralMebibytes();
+    const std::string whole = Write(collection);
+    ASSERT_GT(whole.size(), std::size_t{3} << 20);
+
+    std::string joined;
+    int pieces = 0;
+    std::string bytes;
+    const CCollectionWriteResult written =
+        SerializeCollection(collection, bytes, [&](std::string_view piece) {
+            joined.append(piece);
+            ++pieces;
+            return 0;
+        });
+    EXPECT_TRUE(written.Ok) << written.Error;
+    EXPECT_EQ(bytes, whole);
+    EXPECT_EQ(joined, whole);
+    EXPECT_GE(pieces, 3);
+
+    int calls = 0;
+    bytes = "untouched";
+    const CCollectionWriteResult failed = SerializeCollection(
+        collection, bytes, [&](std::string_view) { return ++calls == 2 ? ENOSPC : 0; });
+    EXPECT_FALSE(failed.Ok);
+    EXPECT_EQ(failed.PieceError, ENOSPC);
+    EXPECT_TRUE(failed.Error.empty()) << failed.Error;
+    EXPECT_EQ(calls, 2) << "nothing is handed on after the failed piece";
+    EXPECT_TRUE(bytes.empty());
+}
+
+TEST(CollectionSerializerTest, ARefusedFileIsNotHandedOnAfterTheRefusal) {
+    CCollection collection;
+    AddLink(collection.Hyperlinks, "Future", nullptr)->LastCalledDate = Time{1} << 40;
+    for (const CHyperlink* link : CollectionOfSeveralMebibytes().Hyperlinks) {
+        AddLink(collection.Hyperlinks, link->Name, nullptr);
+    }
+    int pieces = 0;
+    std::string bytes;
+    const CCollectionWriteResult written =
+        SerializeCollection(collection, bytes, [&](std::string_view) {
+            ++pieces;
+            return 0;
+        });
+    EXPECT_FALSE(written.Ok);
+    EXPECT_EQ(written.PieceError, 0);
+    EXPECT_NE(written.Error.find("'Future'"), std::string::npos) << written.Error;
+    EXPECT_EQ(pieces, 0);
+    EXPECT_TRUE(bytes.empty());
 }
 
 TEST(CollectionSerializerTest, OtherFilesLeaveTheTargetAsItWas) {

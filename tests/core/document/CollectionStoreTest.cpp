@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -366,6 +367,38 @@ TEST_F(CollectionStoreTest, AReadOnlyFolderFailsTheSave) {
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Error.find(std::strerror(EACCES)), std::string::npos) << saved.Error;
     EXPECT_EQ(ReadFile(Store->MainPath()), old);
+}
+
+TEST_F(CollectionStoreTest, AWriteThatFailsInTheMiddleOfTheFileKeepsTheOldOne) {
+    const std::string old = OneCategoryFile("Old");
+    WriteFile(Store->MainPath(), old);
+    CCollection collection;
+    ASSERT_EQ(SerializeCollection(OneCategoryFile("New"), collection).Result,
+              ECollectionRead::Read);
+    for (int i = 0; i < 12'000; ++i) {
+        auto link = std::make_unique<CHyperlink>();
+        link->Name = "link-" + std::to_string(i) + std::string(200, 'x');
+        collection.Hyperlinks.AddTail(std::move(link));
+    }
+
+    // A file size limit stops the write after the first pieces of the new file have gone out,
+    // as a disk that fills up does.
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limited = before;
+    limited.rlim_cur = rlim_t{3} << 19;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const CSaveResult saved = Store->Save(collection);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(saved.Error.find(std::strerror(EFBIG)), std::string::npos) << saved.Error;
+    EXPECT_EQ(ReadFile(Store->MainPath()), old);
+    EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"});
+    EXPECT_EQ(collection.Hyperlinks.GetCount(), 12'000);
+    EXPECT_TRUE(Store->Save(collection)) << "the same save goes through without the limit";
 }
 
 TEST_F(CollectionStoreTest, ASaveInterruptedBeforeTheRenameLosesNothing) {
