@@ -39,6 +39,7 @@ CLoadResult CQuorvantileDoc::OnOpenDocument() {
         return result;
     }
     PathName = Store->MainPath();
+    SaveFailed = false;
     AdoptCollection();
     return result;
 }
@@ -92,6 +93,7 @@ bool CQuorvantileDoc::SaveCollection() {
         return false;
     }
     const CSaveResult result = Store->Save(Data);
+    SaveFailed = !result;
     if (!result) {
         CMessage message;
         message.Text = "The links could not be saved to the file '" + PathName +
@@ -106,7 +108,9 @@ bool CQuorvantileDoc::SaveCollection() {
 }
 
 bool CQuorvantileDoc::OnCloseDocument() {
-    if (StoreStartupSelectionOnClose(Data, Selection.Current())) {
+    // The selection is stored whatever an earlier save left behind.
+    const bool selectionStored = StoreStartupSelectionOnClose(Data, Selection.Current());
+    if (selectionStored || SaveFailed) {
         return SaveCollection();
     }
     return true;

@@ -61,8 +61,11 @@ public:
     // collection in memory stays; the next change tries again. Does nothing when nothing was
     // loaded. Returns whether the file now holds the collection.
     bool SaveCollection();
+    // The last save failed: the collection in memory holds changes that its file does not.
+    [[nodiscard]] bool HasUnsavedChanges() const { return SaveFailed; }
     // At closing: unless a fixed start-up selection is configured, the current selection
-    // becomes the start-up selection and the collection is saved. False when that save failed.
+    // becomes the start-up selection and the collection is saved; it is saved too when an
+    // earlier save failed. False when that save failed.
     bool OnCloseDocument();
     // Replaces the collection with a backup (see CCollectionBackups), after keeping the
     // collection as a backup of its own; the views then show the backup's start-up selection.
@@ -312,6 +315,7 @@ private:
     CPrompts& Prompter;
     CCollectionStore* Store;
     std::string PathName;
+    bool SaveFailed = false;
 
     CCollection Data;
     std::unique_ptr<CDocumentIndex> Index;

@@ -123,7 +123,7 @@ bool CQuorvantileApp::InitInstance() {
 
     Frame = std::make_unique<CMainFrame>(*Doc, *UsedProfile, *DesktopShell);
     Frame->SetApplicationTarget(this);
-    Frame->SetCloseHandlers([] { return true; }, [this] { CloseDocument(); });
+    Frame->SetCloseHandlers([this] { return CloseDocument(); }, {});
     Prompts->SetParent(Frame.get());
     CExchangeFileChooser* files = Options.Files;
     if (files == nullptr) {
@@ -216,10 +216,23 @@ bool CQuorvantileApp::LockCollection() {
     return false;
 }
 
-void CQuorvantileApp::CloseDocument() {
-    if (!Doc->OnCloseDocument()) {
-        Status = 1;
+bool CQuorvantileApp::CloseDocument() {
+    if (Doc->OnCloseDocument()) {
+        return true;
     }
+    // The save has said why it failed. The links it could not write exist only in this
+    // window: closing now would lose them.
+    CMessage question;
+    question.Text = "The collection could not be saved, so the changes since its last save are "
+                    "only in this window.\n\nClose Quorvantile anyway and lose them? Choose No "
+                    "to keep the window open, make room or fix the folder, and close again.";
+    question.Buttons = EButtons::YesNo;
+    question.Icon = EIcon::Warning;
+    if (Prompts->ShowMessage(question) != EAnswer::Yes) {
+        return false;
+    }
+    Status = 1;
+    return true;
 }
 
 void CQuorvantileApp::ShowWelcome() {

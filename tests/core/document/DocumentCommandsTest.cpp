@@ -216,6 +216,27 @@ TEST_F(DocumentFileTest, AFailedSaveWarnsWithTheFileAndKeepsTheCollection) {
     EXPECT_TRUE(std::filesystem::exists(store.MainPath()));
 }
 
+// Closing with a fixed start-up selection stores nothing of its own, but a change that an
+// earlier save could not write must not go with the program: closing tries once more.
+TEST_F(DocumentFileTest, ClosingSavesAgainWhatAFailedSaveLeftOnlyInMemory) {
+    CCollectionStore store(Folder.string());
+    CQuorvantileDoc doc(Profile, Prompts, &store);
+    ASSERT_EQ(doc.OnOpenDocument().Outcome, ELoadOutcome::Loaded);
+    doc.ApplySettings(doc.DisplaySettings(), 30, true, false);
+    EXPECT_FALSE(doc.HasUnsavedChanges());
+    std::filesystem::remove_all(Folder);
+    BuildCollection(doc, "Garden[Spade(s)]");
+    EXPECT_FALSE(doc.SaveCollection());
+    EXPECT_TRUE(doc.HasUnsavedChanges());
+
+    std::filesystem::create_directories(Folder);
+    EXPECT_TRUE(doc.OnCloseDocument());
+    EXPECT_FALSE(doc.HasUnsavedChanges());
+    CQuorvantileDoc again(Profile, Prompts, &store);
+    ASSERT_EQ(again.OnOpenDocument().Outcome, ELoadOutcome::Loaded);
+    EXPECT_EQ(PrintCollection(again), "Garden[Spade(s)]");
+}
+
 TEST_F(DocumentFileTest, NothingIsSavedBeforeALoadOrWithAFixedStartupSelectionAtClose) {
     CCollectionStore store(Folder.string());
     CQuorvantileDoc doc(Profile, Prompts, &store);

@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -37,6 +38,34 @@ void CloseNextModal(QObject* context, bool checkBox, QString* messageText = null
         }
     });
 }
+
+// Answers the message boxes that come up from now on with the buttons given, in order, and
+// keeps their texts; boxes beyond the list are left alone.
+class CBoxAnswerer : public QObject {
+public:
+    explicit CBoxAnswerer(QList<QMessageBox::StandardButton> buttons)
+        : Buttons(std::move(buttons)) {
+        Timer.setInterval(0);
+        QObject::connect(&Timer, &QTimer::timeout, this, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || box == Last || Buttons.isEmpty()) {
+                return;
+            }
+            Last = box;
+            Texts << box->text();
+            if (QAbstractButton* button = box->button(Buttons.takeFirst())) {
+                button->click();
+            }
+        });
+        Timer.start();
+    }
+    QStringList Texts;
+
+private:
+    QList<QMessageBox::StandardButton> Buttons;
+    QPointer<QMessageBox> Last;
+    QTimer Timer;
+};
 
 QByteArray Contents(const QString& path) {
     QFile file(path);
@@ -178,7 +207,8 @@ private Q_SLOTS:
         QVERIFY(Contents(collection) != before);
     }
 
-    // A save that fails at closing is reported and ends the program with an error status.
+    // A save that fails at closing is reported, and the program asks before it ends without
+    // the links it could not write; closing anyway ends it with an error status.
     void aSaveThatFailsAtClosingEndsWithAnErrorStatus() {
         QTemporaryDir folder;
         CCollectionStore store(folder.path().toStdString());
@@ -195,11 +225,54 @@ private Q_SLOTS:
         QCOMPARE(app.ExitStatus(), 0);
         // A folder stands where the save's new file goes, so the save at closing fails.
         QVERIFY(QDir().mkpath(QString::fromStdString(SaveTemporaryPath(store.MainPath()))));
-        QString shown;
-        CloseNextModal(this, false, &shown);
-        app.MainFrame()->close();
+        CBoxAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
+        QVERIFY(app.MainFrame()->close());
         QCOMPARE(app.ExitStatus(), 1);
-        QVERIFY2(shown.contains(QStringLiteral("could not be saved")), qPrintable(shown));
+        QCOMPARE(answers.Texts.size(), 2);
+        QVERIFY2(answers.Texts[0].contains(QStringLiteral("could not be saved")),
+                 qPrintable(answers.Texts[0]));
+        QVERIFY2(answers.Texts[1].contains(QStringLiteral("lose them")),
+                 qPrintable(answers.Texts[1]));
+    }
+
+    // Links that a failed save left only in memory: closing asks, No keeps the window and
+    // the links, and once the obstacle is gone the next close saves them.
+    void aCloseThatCannotSaveCanBeRefusedUntilTheLinksAreSaved() {
+        QTemporaryDir folder;
+        CCollectionStore store(folder.path().toStdString());
+        CCollection empty;
+        empty.StartupSelection.Reset();
+        QVERIFY(store.Save(empty).Ok);
+        CMemoryProfile profile;
+        profile.SetInt("Settings", "Show Welcome Dialog", 0);
+        CStartOptions options = Options();
+        options.ProgramFolder = folder.path();
+        options.Profile = &profile;
+        CQuorvantileApp app(options);
+        QVERIFY(app.InitInstance());
+        const QString obstacle = QString::fromStdString(SaveTemporaryPath(store.MainPath()));
+        QVERIFY(QDir().mkpath(obstacle));
+        {
+            CBoxAnswerer answers({QMessageBox::Ok});
+            auto garden = std::make_unique<CKeyword>();
+            garden->Name = "Garden";
+            (void)app.Document()->AddKeyword(std::move(garden), true);
+            QCOMPARE(answers.Texts.size(), 1);
+        }
+        {
+            CBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
+            QVERIFY(!app.MainFrame()->close());
+            QCOMPARE(answers.Texts.size(), 2);
+        }
+        QVERIFY(app.MainFrame()->isVisible());
+        QCOMPARE(app.Document()->Keywords().GetCount(), std::size_t{1});
+        QVERIFY(QDir().rmdir(obstacle));
+        QVERIFY(app.MainFrame()->close());
+        QCOMPARE(app.ExitStatus(), 0);
+        CCollection saved;
+        std::string error;
+        QVERIFY2(CCollectionBackups::Read(store.MainPath(), saved, error), error.c_str());
+        QCOMPARE(saved.Keywords.GetCount(), std::size_t{1});
     }
 };
 
