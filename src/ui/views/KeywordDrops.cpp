@@ -55,7 +55,14 @@ bool CKeywordDrops::CanDropOnItem(CHyperTreeItem* item, unsigned format, int& ef
 
 void CKeywordDrops::TargetDrop() {
     CHyperTreeItem* item = View.DropItem();
-    if (item == nullptr || item == View.Root) {
+    if (item == nullptr) {
+        return;
+    }
+    if (item == View.Root) {
+        // No category to report: the drop files at the top level. The root becomes the
+        // current item, as any other target does, so the tree shows what arrives there.
+        View.Activate(*item, true);
+        View.SelectItem(item);
         return;
     }
     if (item == View.RecycleBin) {

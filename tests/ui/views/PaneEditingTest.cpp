@@ -367,6 +367,32 @@ private Q_SLOTS:
                                            "Shed/Tools Shed/Tools:Spade"));
     }
 
+    void aCategoryDraggedOntoTheRootShowsAtTheTopLevel() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CKeyword* tools = f.Fixture.Keyword("Tools", garden);
+        f.Fixture.Link("Spade", tools);
+        CKeyword* shed = f.Fixture.Keyword("Shed");
+        f.Fixture.Keyword("Pots", shed);
+        f.Window();
+        f.SelectPath("Garden/Tools");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RootItem()));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Shed Shed/Pots Tools Tools:Spade"));
+        QVERIFY(Child(f.Tree().RootItem(), "Tools") != nullptr);
+        QVERIFY(Child(Child(f.Tree().RootItem(), "Garden"), "Tools") == nullptr);
+
+        // A copy dropped there shows as well; the original stays where it is.
+        f.SelectPath("Shed/Pots");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RootItem()), Qt::ControlModifier);
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Pots Shed Shed/Pots Tools Tools:Spade"));
+        QVERIFY(Child(f.Tree().RootItem(), "Pots") != nullptr);
+        // The target is the current item, as after a drop on a category.
+        QCOMPARE(f.Tree().FocusItem(), f.Tree().RootItem());
+        QVERIFY(f.Fixture.Doc.CurrentSelection().RootSelected);
+    }
+
     void whatIsDraggedOntoTheRecycleBinIsDeletedAfterTheQuestion() {
         CFiled f;
         CKeyword* garden = f.Fixture.Keyword("Garden");
