@@ -12,7 +12,15 @@ void CScriptedPrompts::Script(std::vector<EAnswer> answers) {
     Answers.assign(answers.begin(), answers.end());
 }
 
+void CScriptedPrompts::SetBusy(bool busy) {
+    BusyChanges.push_back(busy);
+    Busy = busy;
+}
+
 EAnswer CScriptedPrompts::ShowMessage(const CMessage& message) {
+    if (Busy) {
+        ADD_FAILURE() << "a message under the wait cursor: " << message.Text;
+    }
     Asked.push_back(message);
     if (Answers.empty()) {
         if (message.Buttons != EButtons::Ok) {

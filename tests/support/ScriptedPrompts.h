@@ -18,15 +18,20 @@ public:
 
     void Script(std::vector<EAnswer> answers);
     EAnswer ShowMessage(const CMessage& message) override;
+    // Records the change; a message shown while busy fails the test.
+    void SetBusy(bool busy) override;
 
     // What was asked: the messages shown, in order.
     std::vector<CMessage> Asked;
     // The texts of the messages shown, in order; handy for EXPECT_EQ against a list.
     [[nodiscard]] std::vector<std::string> AskedTexts() const;
     [[nodiscard]] bool ScriptUsedUp() const { return Answers.empty(); }
+    // Every SetBusy, in order.
+    std::vector<bool> BusyChanges;
 
 private:
     std::deque<EAnswer> Answers;
+    bool Busy = false;
 };
 
 } // namespace qv

@@ -380,6 +380,9 @@ void CQuorvantileDoc::PurgeExpired(bool save) {
 }
 
 void CQuorvantileDoc::EmptyRecycleBin() {
+    // The records go under the wait cursor; the save, which may have to report a failure,
+    // comes after it.
+    Prompter.SetBusy(true);
     std::unordered_set<const CHyperlink*> links;
     for (CHyperlink* link : Data.DeletedHyperlinks) {
         links.insert(link);
@@ -396,6 +399,7 @@ void CQuorvantileDoc::EmptyRecycleBin() {
     // the views hear of it: a category shown inside the Recycle Bin becomes the Recycle Bin
     // itself. A destroyed category left there could alias a record created later.
     Selection.RemoveKeywordsFromCurrent(keywords);
+    Prompter.SetBusy(false);
     SaveCollection();
     UpdateAllViews(nullptr, EHint::RecycleBinEmptied);
 }

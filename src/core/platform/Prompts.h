@@ -23,6 +23,9 @@ class CPrompts {
 public:
     virtual ~CPrompts() = default;
     virtual EAnswer ShowMessage(const CMessage& message) = 0;
+    // Work that makes the user wait begins (true) or ends (false); the windows show the wait
+    // cursor in between. No message is shown while the work is busy.
+    virtual void SetBusy(bool busy) {}
 };
 
 } // namespace qv

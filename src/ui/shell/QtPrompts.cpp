@@ -94,4 +94,16 @@ EAnswer CQtPrompts::ShowMessage(const CMessage& message) {
     return AnswerOf(box.exec());
 }
 
+void CQtPrompts::SetBusy(bool busy) {
+    if (busy == Busy) {
+        return;
+    }
+    Busy = busy;
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        QApplication::restoreOverrideCursor();
+    }
+}
+
 } // namespace qv

@@ -15,9 +15,12 @@ public:
 
     void SetParent(QWidget* parent) { Parent = parent; }
     EAnswer ShowMessage(const CMessage& message) override;
+    // The wait cursor over every window of the program while busy.
+    void SetBusy(bool busy) override;
 
 private:
     QPointer<QWidget> Parent;
+    bool Busy = false;
 };
 
 } // namespace qv

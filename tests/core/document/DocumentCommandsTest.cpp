@@ -105,12 +105,15 @@ TEST_F(DocumentTest, EmptyRecycleBinReportsAnEmptyBinAndAsksOtherwise) {
     Prompts.Script({EAnswer::No});
     Doc.OnEmptyRecycleBin();
     EXPECT_EQ(Print(), "A | Old[Pan(p)]");
+    EXPECT_THAT(Prompts.BusyChanges, IsEmpty()) << "the questions come without the wait cursor";
     Prompts.Script({EAnswer::Yes});
     ClearHints();
     Doc.OnEmptyRecycleBin();
     EXPECT_THAT(Prompts.AskedTexts(), ElementsAre(question, question));
     EXPECT_EQ(Prompts.Asked[0].Buttons, EButtons::YesNo);
     EXPECT_EQ(Print(), "A");
+    EXPECT_THAT(Prompts.BusyChanges, ElementsAre(true, false))
+        << "the records go under the wait cursor";
     EXPECT_THAT(Links.Hints, ElementsAre(13));
     ExpectSound();
 }

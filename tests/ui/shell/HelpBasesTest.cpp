@@ -207,6 +207,20 @@ private Q_SLOTS:
         message.Buttons = static_cast<EButtons>(buttons);
         QCOMPARE(int(prompts.ShowMessage(message)), answer);
     }
+
+    // Busy work shows the wait cursor over the program's windows; its end takes it away
+    // however often either was said.
+    void busyShowsTheWaitCursor() {
+        CQtPrompts prompts;
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        prompts.SetBusy(true);
+        prompts.SetBusy(true);
+        QVERIFY(QApplication::overrideCursor() != nullptr);
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        prompts.SetBusy(false);
+        prompts.SetBusy(false);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
 };
 
 QTEST_MAIN(HelpBasesTest)
