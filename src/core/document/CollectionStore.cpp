@@ -3,6 +3,7 @@
 #include "core/collection/CollectionSerializer.h"
 #include "core/collection/FileBytes.h"
 #include "core/collection/FileSource.h"
+#include "core/collection/Paths.h"
 #include "core/collection/SafeSave.h"
 #include "core/platform/Clock.h"
 
@@ -62,8 +63,8 @@ constexpr const char* RenameFailedText = "The file '%s' could not be renamed to 
 } // namespace
 
 CCollectionStore::CCollectionStore(std::string folder)
-    : Main(folder + "/QuorvantileLinks.qvd"), New(folder + "/QuorvantileLinksNew.qvd"),
-      Copies(Main) {}
+    : Main(JoinPath(folder, "QuorvantileLinks.qvd")),
+      New(JoinPath(folder, "QuorvantileLinksNew.qvd")), Copies(Main) {}
 
 CCollectionStore::CCollectionStore(std::string mainPath, std::string newPath)
     : Main(std::move(mainPath)), New(std::move(newPath)), Copies(Main) {}

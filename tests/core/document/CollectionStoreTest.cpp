@@ -86,6 +86,11 @@ protected:
 TEST_F(CollectionStoreTest, PathsLieInTheProgramFolder) {
     EXPECT_EQ(Store->MainPath(), Folder + "/QuorvantileLinks.qvd");
     EXPECT_EQ(Store->NewPath(), Folder + "/QuorvantileLinksNew.qvd");
+    // The program folder as the system names it ends in a separator: none is added then.
+    const CCollectionStore besideProgram(Folder + "/");
+    EXPECT_EQ(besideProgram.MainPath(), Folder + "/QuorvantileLinks.qvd");
+    EXPECT_EQ(besideProgram.NewPath(), Folder + "/QuorvantileLinksNew.qvd");
+    EXPECT_EQ(CCollectionStore("/").MainPath(), "/QuorvantileLinks.qvd");
 }
 
 TEST_F(CollectionStoreTest, RepairKeepsTheCollectionFileOrPutsTheNewOneInItsPlace) {
