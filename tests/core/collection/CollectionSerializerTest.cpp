@@ -401,6 +401,31 @@ TEST(CollectionSerializerTest, IdentifiersResolveWithinTheirOwnList) {
     EXPECT_EQ(read.StartupSelection.Letter, ' ') << "only A to Z are letters";
 }
 
+TEST(CollectionSerializerTest, ALaterCategoryWithTheSameIdentifierTakesItOver) {
+    // Another writer's file: both categories are kept, and what names the identifier after
+    // the list was read (a parent, a link, the selection) means the later one.
+    const std::string bytes = CFileBuilder()
+                                  .Header()
+                                  .U32(3)
+                                  .Category(10, "First", 0)
+                                  .Category(10, "Second", 0)
+                                  .Category(20, "Child", 10)
+                                  .U32(1)
+                                  .Link("Spade", "http://spade.example/", {10})
+                                  .Tail({10})
+                                  .Bytes();
+    CCollection read;
+    const CCollectionReadResult result = SerializeCollection(bytes, read);
+    ASSERT_EQ(result.Result, ECollectionRead::Read) << result.Error;
+    std::vector<CKeyword*> k(read.Keywords.begin(), read.Keywords.end());
+    ASSERT_EQ(k.size(), 3u);
+    EXPECT_EQ(NamesOf(read.Keywords), (std::vector<std::string>{"First", "Second", "Child"}));
+    EXPECT_EQ(k[2]->Parent, k[1]);
+    ASSERT_EQ(read.Hyperlinks.GetCount(), 1u);
+    EXPECT_EQ(read.Hyperlinks.GetHead()->Keyword, k[1]);
+    EXPECT_EQ(read.StartupSelection.Keywords, (CKeywordList{k[1]}));
+}
+
 TEST(CollectionSerializerTest, ScrambledAddressesAreUnscrambledAcrossTheFile) {
     // The position runs on through each address and the second reserved list.
     std::size_t position = 0;

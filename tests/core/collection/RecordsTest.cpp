@@ -68,6 +68,53 @@ TEST_F(RecordsTest, CallsRecycleBinAndImport) {
     EXPECT_EQ(link.NumberOfCalls, 0);
 }
 
+TEST_F(RecordsTest, CopiesTakeEveryField) {
+    CKeyword parent;
+    CKeyword category;
+    category.Name = "Tools";
+    category.Synonyms = {"Gear", "Kit"};
+    category.Parent = &parent;
+    category.Grouping = GroupingBottom;
+    category.InRecycleBin = true;
+    category.DeletedDate = 4000;
+    CKeyword categoryCopy;
+    categoryCopy.CopyFrom(category);
+    EXPECT_EQ(categoryCopy.Name, "Tools");
+    EXPECT_EQ(categoryCopy.Synonyms, category.Synonyms);
+    EXPECT_EQ(categoryCopy.Parent, &parent);
+    EXPECT_EQ(categoryCopy.Grouping, GroupingBottom);
+    EXPECT_TRUE(categoryCopy.InRecycleBin);
+    EXPECT_EQ(categoryCopy.DeletedDate, 4000);
+
+    CHyperlink link;
+    link.Name = "Spade";
+    link.Address = "http://spade.example";
+    link.Description = "sharp";
+    link.Rating = -3;
+    link.CreationDate = 1000;
+    link.ModificationDate = 2000;
+    link.DeletedDate = 3000;
+    link.LastCalledDate = 2500;
+    link.NumberOfCalls = 9;
+    link.Imported = true;
+    link.InRecycleBin = true;
+    link.Keyword = &category;
+    CHyperlink linkCopy;
+    linkCopy.CopyFrom(link);
+    EXPECT_EQ(linkCopy.Name, "Spade");
+    EXPECT_EQ(linkCopy.Address, "http://spade.example");
+    EXPECT_EQ(linkCopy.Description, "sharp");
+    EXPECT_EQ(linkCopy.Rating, -3);
+    EXPECT_EQ(linkCopy.CreationDate, 1000);
+    EXPECT_EQ(linkCopy.ModificationDate, 2000);
+    EXPECT_EQ(linkCopy.DeletedDate, 3000);
+    EXPECT_EQ(linkCopy.LastCalledDate, 2500);
+    EXPECT_EQ(linkCopy.NumberOfCalls, 9);
+    EXPECT_TRUE(linkCopy.Imported);
+    EXPECT_TRUE(linkCopy.InRecycleBin);
+    EXPECT_EQ(linkCopy.Keyword, &category);
+}
+
 TEST_F(RecordsTest, DescendantsAndPaths) {
     CKeyword a, b, c;
     b.Parent = &a;
