@@ -80,6 +80,14 @@ expect 2 "usage: qvtool export favorites|html|opera|qvd [COLLECTION] DEST [--fol
 # A collection file named alone is never taken for the destination of the program's own.
 expect 2 "qvtool: '$coll' is a collection file; name both the collection and the destination" \
     "$qvtool" export html "$coll"
+# Nor is the collection itself (or a link to it) replaced by an export in another format.
+ln -s "$coll" "$work/link.qvd"
+for format in html opera; do
+    for dest in "$coll" "$work/link.qvd"; do
+        expect 1 "The links cannot be exported to '$dest': it is the collection file itself. Choose another file." \
+            "$qvtool" export "$format" "$coll" "$dest"
+    done
+done
 [[ $(md5sum <"$coll") == "$before" ]] || { echo "FAIL: collection changed by bad input"; failures=$((failures + 1)); }
 
 # No favorites folder: the program's message, and neither a category nor a folder appears.

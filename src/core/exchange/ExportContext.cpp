@@ -12,7 +12,21 @@
 #include "core/platform/Prompts.h"
 #include "core/platform/WorkProgress.h"
 
+#include <sys/stat.h>
+
 namespace qv {
+
+namespace {
+
+// Whether path names the file the collection is kept in (through a link too).
+bool IsSameFile(const std::string& path, const std::string& collection) {
+    struct stat a {};
+    struct stat b {};
+    return !collection.empty() && ::stat(path.c_str(), &a) == 0 &&
+           ::stat(collection.c_str(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
 
 CExportContext::CExportContext(CQuorvantileDoc& document, CExchangePrompts& questions)
     : Doc(document), Ask(questions) {}
@@ -45,6 +59,15 @@ bool CExportContext::Export(const CExchangeFormat& format, const CExportTarget& 
 
 bool CExportContext::ExportFile(const std::string& path, CFileWriter writer) {
     Count = 0;
+    // Another format written over the collection file would leave only what that format
+    // carries, and a file the program no longer reads.
+    if (IsSameFile(path, Doc.GetPathName())) {
+        (void)Doc.Prompts().ShowMessage(
+            {"The links cannot be exported to '" + path +
+                 "': it is the collection file itself. Choose another file.",
+             EButtons::Ok, EIcon::Warning, 0});
+        return false;
+    }
     Stamp = std::to_string(Now());
     Ask.SetBusy(true);
     const CExportTree tree(Doc.Keywords(), Doc.Hyperlinks());
