@@ -10,6 +10,7 @@
 #include "ui/help/HelpTabView.h"
 #include "ui/help/HelpTextView.h"
 #include "ui/help/HelpTopicView.h"
+#include "ui/hyperview/KeyIndicators.h"
 #include "ui/hyperview/ProgramImages.h"
 
 #include <QAction>
@@ -88,6 +89,8 @@ CHelpFrame::CHelpFrame(std::unique_ptr<CHelpDoc> document, std::unique_ptr<CHelp
     CreateMenus();
     CreateToolBar();
     statusBar()->showMessage(QStringLiteral("Ready"));
+    // Caps Lock, Num Lock and Scroll Lock, as in the main window.
+    new CKeyIndicators(*statusBar());
     CreatePanes();
     Doc->AddView(this);
     UpdateCommandUI();

@@ -25,8 +25,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -396,6 +398,17 @@ private Q_SLOTS:
         QVERIFY(Host->Frame() != nullptr);
         QCOMPARE(Frame().geometry().size(), QSize(700, 500));
         QCOMPARE(SelectedTopic()->Title, std::string("Welcome"));
+    }
+
+    void statusBarShowsTheLockKeys() {
+        Host->ShowHelp(0);
+        QStringList panes;
+        for (const QLabel* label : Frame().statusBar()->findChildren<QLabel*>()) {
+            panes << label->text();
+        }
+        QVERIFY(panes.contains(QStringLiteral("CAP")));
+        QVERIFY(panes.contains(QStringLiteral("NUM")));
+        QVERIFY(panes.contains(QStringLiteral("SCRL")));
     }
 
     void closingTheMainWindowClosesTheHelp() {

@@ -1,4 +1,4 @@
-#include "ui/shell/KeyIndicators.h"
+#include "ui/hyperview/KeyIndicators.h"
 
 #include <QApplication>
 #include <QEvent>
