@@ -217,11 +217,17 @@ bool CQuorvantileApp::LockCollection() {
 }
 
 bool CQuorvantileApp::CloseDocument() {
+    const bool unsaved = Doc->HasUnsavedChanges();
     if (Doc->OnCloseDocument()) {
         return true;
     }
-    // The save has said why it failed. The links it could not write exist only in this
-    // window: closing now would lose them.
+    // The save has said why it failed. When it only had the selection to keep (a collection
+    // on a read-only medium, opened to look things up), that is all closing loses.
+    if (!unsaved) {
+        Status = 1;
+        return true;
+    }
+    // The changes an earlier save could not write exist only in this window.
     CMessage question;
     question.Text = "The collection could not be saved, so the changes since its last save are "
                     "only in this window.\n\nClose Quorvantile anyway and lose them? Choose No "

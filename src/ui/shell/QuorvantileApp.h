@@ -93,9 +93,9 @@ private:
     // A collection that does not load: offers the newest backup that does and puts it in
     // place; true when the load is to be tried again.
     [[nodiscard]] bool OfferBackup(const std::string& loadError);
-    // At closing: the document stores its start-up selection and saves. When the collection
-    // cannot be saved, the user chooses between closing without the changes and staying;
-    // false keeps the window open.
+    // At closing: the document stores its start-up selection and saves. When changes that an
+    // earlier save could not write cannot be saved now either, the user chooses between
+    // closing without them and staying; false keeps the window open.
     [[nodiscard]] bool CloseDocument();
 
     CStartOptions Options;

@@ -207,8 +207,8 @@ private Q_SLOTS:
         QVERIFY(Contents(collection) != before);
     }
 
-    // A save that fails at closing is reported, and the program asks before it ends without
-    // the links it could not write; closing anyway ends it with an error status.
+    // A save that fails at closing is reported and ends the program with an error status;
+    // with nothing but the selection to keep, the program does not ask.
     void aSaveThatFailsAtClosingEndsWithAnErrorStatus() {
         QTemporaryDir folder;
         CCollectionStore store(folder.path().toStdString());
@@ -225,19 +225,24 @@ private Q_SLOTS:
         QCOMPARE(app.ExitStatus(), 0);
         // A folder stands where the save's new file goes, so the save at closing fails.
         QVERIFY(QDir().mkpath(QString::fromStdString(SaveTemporaryPath(store.MainPath()))));
-        CBoxAnswerer answers({QMessageBox::Ok, QMessageBox::Yes});
+        CBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
         QVERIFY(app.MainFrame()->close());
         QCOMPARE(app.ExitStatus(), 1);
-        QCOMPARE(answers.Texts.size(), 2);
+        QCOMPARE(answers.Texts.size(), 1);
         QVERIFY2(answers.Texts[0].contains(QStringLiteral("could not be saved")),
                  qPrintable(answers.Texts[0]));
-        QVERIFY2(answers.Texts[1].contains(QStringLiteral("lose them")),
-                 qPrintable(answers.Texts[1]));
     }
 
-    // Links that a failed save left only in memory: closing asks, No keeps the window and
-    // the links, and once the obstacle is gone the next close saves them.
-    void aCloseThatCannotSaveCanBeRefusedUntilTheLinksAreSaved() {
+    // Links that a failed save left only in memory: closing asks. No keeps the window and the
+    // links, and once the obstacle is gone the next close saves them; Yes ends the program
+    // without them, with an error status.
+    void aCloseThatCannotSaveAsksBeforeTheLinksAreLost_data() {
+        QTest::addColumn<bool>("closeAnyway");
+        QTest::newRow("No") << false;
+        QTest::newRow("Yes") << true;
+    }
+    void aCloseThatCannotSaveAsksBeforeTheLinksAreLost() {
+        QFETCH(bool, closeAnyway);
         QTemporaryDir folder;
         CCollectionStore store(folder.path().toStdString());
         CCollection empty;
@@ -259,18 +264,24 @@ private Q_SLOTS:
             (void)app.Document()->AddKeyword(std::move(garden), true);
             QCOMPARE(answers.Texts.size(), 1);
         }
-        {
-            CBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
-            QVERIFY(!app.MainFrame()->close());
-            QCOMPARE(answers.Texts.size(), 2);
+        CBoxAnswerer answers({QMessageBox::Ok, closeAnyway ? QMessageBox::Yes : QMessageBox::No});
+        QCOMPARE(app.MainFrame()->close(), closeAnyway);
+        QCOMPARE(answers.Texts.size(), 2);
+        QVERIFY2(answers.Texts[1].contains(QStringLiteral("lose them")),
+                 qPrintable(answers.Texts[1]));
+        CCollection saved;
+        std::string error;
+        if (closeAnyway) {
+            QCOMPARE(app.ExitStatus(), 1);
+            QVERIFY2(CCollectionBackups::Read(store.MainPath(), saved, error), error.c_str());
+            QVERIFY(saved.Keywords.IsEmpty());
+            return;
         }
         QVERIFY(app.MainFrame()->isVisible());
         QCOMPARE(app.Document()->Keywords().GetCount(), std::size_t{1});
         QVERIFY(QDir().rmdir(obstacle));
         QVERIFY(app.MainFrame()->close());
         QCOMPARE(app.ExitStatus(), 0);
-        CCollection saved;
-        std::string error;
         QVERIFY2(CCollectionBackups::Read(store.MainPath(), saved, error), error.c_str());
         QCOMPARE(saved.Keywords.GetCount(), std::size_t{1});
     }
