@@ -391,6 +391,12 @@ CEditPrompts& CMainFrame::EditPrompts() {
 void CMainFrame::SetActivePane(QWidget* pane) {
     if (pane == TabBar || pane == Keywords || pane == Links) {
         Active = pane;
+        // The keys go where the commands go. Otherwise the pane that had the focus takes it
+        // back when a dialog closes (New Link, Locate's choice), and becomes active again
+        // under a selection the user sees in the other pane.
+        if (!pane->isAncestorOf(QApplication::focusWidget()) && !pane->hasFocus()) {
+            pane->setFocus(Qt::OtherFocusReason);
+        }
         UpdateTimer.start();
     }
 }

@@ -15,6 +15,7 @@
 #include "ui/views/HyperlinkRatingPage.h"
 #include "ui/views/HyperlinkStatisticsPage.h"
 #include "ui/views/HyperlinkView.h"
+#include "ui/views/KeywordView.h"
 #include "ui/views/LinkListControl.h"
 #include "ui/views/LinkSheetFlow.h"
 #include "ui/views/LinksQuestionDialog.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
 
     void newLinkWithoutBrowsersStartsEmpty();
     void newLinkProposesTheFirstBrowserPage();
+    void theNewLinkHasTheKeysOnceTheSheetCloses();
     void choosingAPageFillsNameAndAddress();
     void okStoresAnyTextIntactAndSaves();
     void cancelChangesNothing();
@@ -130,6 +132,28 @@ void HyperlinkSheetTest::newLinkProposesTheFirstBrowserPage() {
     QCOMPARE(pane.SelectedLinks().GetCount(), std::size_t{1});
     QCOMPARE(pane.SelectedLinks().GetHead(), added);
     QCOMPARE(fixture.Window().ActivePane(), &pane);
+}
+
+void HyperlinkSheetTest::theNewLinkHasTheKeysOnceTheSheetCloses() {
+    CSheetFixture fixture;
+    fixture.Select(fixture.Keyword("Garden"));
+    CMainFrame& window = fixture.Window();
+    window.activateWindow();
+    window.KeywordView().setFocus();
+    QApplication::processEvents();
+    QCOMPARE(window.ActivePane(), &window.KeywordView());
+    WhenModal<CHyperlinkPropertySheet>(this, [&](CHyperlinkPropertySheet& sheet) {
+        Fill(sheet, QStringLiteral("Spade"), QStringLiteral("https://spade.example/"));
+        sheet.accept();
+    });
+    window.RunCommand(CommandId::NewLink);
+    // The main window takes the keyboard back from the sheet: Delete, Cut and the other
+    // pane commands act on the new link, not on the category it was filed in.
+    QApplication::processEvents();
+    QCOMPARE(fixture.Doc.Hyperlinks().GetCount(), std::size_t{1});
+    QCOMPARE(window.ActivePane(), &window.HyperlinkView());
+    // The widget the keys reach when the main window is active again.
+    QCOMPARE(window.focusWidget(), static_cast<QWidget*>(&window.HyperlinkView()));
 }
 
 void HyperlinkSheetTest::choosingAPageFillsNameAndAddress() {
