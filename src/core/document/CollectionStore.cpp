@@ -145,6 +145,7 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
         return couldNotOpen(file.Error());
     }
     const char* question = nullptr;
+    const char* keptAs = nullptr;
     switch (read.Result) {
     case ECollectionRead::Read:
         return {ELoadOutcome::Loaded, {}};
@@ -154,9 +155,11 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
                                           read.Error + ". The file was left as it is."};
     case ECollectionRead::WrongMagic:
         question = WrongMagicText;
+        keptAs = "damaged";
         break;
     case ECollectionRead::WrongVersion:
         question = WrongVersionText;
+        keptAs = "other-version";
         break;
     }
     const EAnswer answer = prompts.ShowMessage(
@@ -164,6 +167,10 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
     if (answer != EAnswer::Ok) {
         return {ELoadOutcome::Abandoned, {}};
     }
+    // Going on means the next save writes over the file. It may still be somebody's
+    // collection (a newer version's, or one a slip of a click gave up), so it stays beside
+    // the new one under a name of its own.
+    KeepCopy(keptAs);
     CCollection empty;
     std::swap(into, empty);
     return {ELoadOutcome::Loaded, {}};
@@ -206,19 +213,39 @@ CSaveResult CCollectionStore::BackUp(const CCollection& collection) const {
     return CSaveResult{true, {}};
 }
 
+std::string CCollectionStore::KeptName(const std::string& target, const char* why) const {
+    const std::time_t seconds = static_cast<std::time_t>(Now());
+    std::tm local{};
+    ::localtime_r(&seconds, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
+    return target + "." + why + "-" + stamp;
+}
+
+void CCollectionStore::KeepCopy(const char* why) const {
+    const std::string target = SaveTarget(Main);
+    const std::string kept = KeptName(target, why);
+    // A second name for the same file costs nothing and outlives the save's rename; where the
+    // file system has no such names (a memory stick), the bytes are copied.
+    if (::link(target.c_str(), kept.c_str()) == 0) {
+        return;
+    }
+    std::string bytes;
+    if (ReadRegularFile(target, bytes) == 0) {
+        // A copy that cannot be written (a full or read-only disk) leaves the file as it is
+        // too: the save over it fails the same way.
+        (void)SaveFileSafely(kept, bytes);
+    }
+}
+
 std::string CCollectionStore::ReplaceWithBackup(const CBackupInfo& backup) const {
     std::string bytes;
     if (const int error = ReadRegularFile(backup.Path, bytes); error != 0) {
         return "The backup " + Quoted(backup.Path) + " could not be read: " + ReadErrorText(error) +
                ".";
     }
-    const std::time_t seconds = static_cast<std::time_t>(Now());
-    std::tm local{};
-    ::localtime_r(&seconds, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &local);
     const std::string target = SaveTarget(Main);
-    const std::string kept = target + ".damaged-" + stamp;
+    const std::string kept = KeptName(target, "damaged");
     if (KindOf(target) != EPathKind::Missing && ::rename(target.c_str(), kept.c_str()) != 0) {
         return "The file " + Quoted(Main) + " could not be kept as " + Quoted(kept) + ": " +
                ErrorText(errno) + ".";

@@ -44,7 +44,9 @@ public:
 
     // Loads the collection file into `into`. The file is decoded into a temporary collection
     // that replaces `into` only on success, so a failed load leaves what was there. A missing
-    // file starts an empty collection and writes it.
+    // file starts an empty collection and writes it. A file of another kind or version that
+    // the user gives up for an empty collection is kept beside it first, as
+    // "<file>.damaged-…" or "<file>.other-version-…".
     [[nodiscard]] CLoadResult Load(CCollection& into, CPrompts& prompts);
 
     // The backups beside the collection file; a save makes the day's first one.
@@ -63,6 +65,11 @@ public:
 
 private:
     CCollectionStore(std::string mainPath, std::string newPath);
+
+    // "<target>.<why>-YYYY-MM-DD-HHMMSS", beside target.
+    [[nodiscard]] std::string KeptName(const std::string& target, const char* why) const;
+    // Keeps the collection file as it is under KeptName, for a load that gives it up.
+    void KeepCopy(const char* why) const;
 
     std::string Main;
     std::string New;

@@ -210,6 +210,42 @@ TEST_F(CollectionStoreTest, OtherFilesAskWhetherToGoOnWithAnEmptyCollection) {
     }
 }
 
+TEST_F(CollectionStoreTest, AFileGivenUpForAnEmptyCollectionIsKeptBesideIt) {
+    std::string otherVersion = EmptyCollectionFile();
+    otherVersion[12] = 2;
+    const struct {
+        std::string File;
+        std::string KeptAs;
+    } cases[] = {{"\x0BQuorvantilo\x01\x00\x00\x00", "QuorvantileLinks.qvd.damaged-"},
+                 {otherVersion, "QuorvantileLinks.qvd.other-version-"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.KeptAs);
+        fs::remove_all(Folder);
+        fs::create_directory(Folder);
+        WriteFile(Store->MainPath(), c.File);
+
+        CScriptedPrompts cancelled({EAnswer::Cancel});
+        CCollection into;
+        EXPECT_EQ(Store->Load(into, cancelled).Outcome, ELoadOutcome::Abandoned);
+        EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"});
+
+        CScriptedPrompts goOn({EAnswer::Ok});
+        ASSERT_EQ(Store->Load(into, goOn).Outcome, ELoadOutcome::Loaded);
+        ASSERT_TRUE(Store->Save(into));
+        std::vector<std::string> kept;
+        for (const std::string& name : FolderEntries(Folder)) {
+            if (name.starts_with(c.KeptAs)) {
+                kept.push_back(name);
+            }
+        }
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(ReadFile(Folder + "/" + kept[0]), c.File) << "the old file outlives the save";
+        CScriptedPrompts none;
+        EXPECT_EQ(Store->Load(into, none).Outcome, ELoadOutcome::Loaded);
+        EXPECT_TRUE(none.Asked.empty()) << "the collection file is the program's own now";
+    }
+}
+
 TEST_F(CollectionStoreTest, ADamagedFileFailsToLoadAndStaysAsItIs) {
     const std::string whole = OneCategoryFile("Garden");
     const std::string truncated = whole.substr(0, whole.size() - 3);
