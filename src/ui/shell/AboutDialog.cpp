@@ -7,7 +7,9 @@
 #include "ui/shell/DialogLook.h"
 
 #include <QDialogButtonBox>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -44,6 +46,31 @@ void CAboutDialog::showEvent(QShowEvent* event) {
     if (!Filled) {
         Filled = true;
         Fill();
+        FitToContent();
+    }
+}
+
+void CAboutDialog::FitToContent() {
+    // The path of the collection is as long as the user's folders make it, and the box is
+    // sized for the lines it always has: it grows by what the text needs beyond the client
+    // area and lays the same text out again at the new width, at most a few rounds (a scroll
+    // bar that goes away gives a little room back) and never beyond the screen.
+    const QScreen* screen = this->screen();
+    const QSize most = screen != nullptr ? screen->availableGeometry().size() : QSize(1024, 768);
+    for (int round = 0; round < 3; ++round) {
+        const QSize client = Content->ClientSize();
+        const QSize total = Content->TotalSize();
+        const QSize missing(std::max(0, total.width() - client.width()),
+                            std::max(0, total.height() - client.height()));
+        const QSize wanted = (size() + missing).boundedTo(most);
+        if (missing.isNull() || wanted == size()) {
+            return;
+        }
+        setFixedSize(wanted);
+        layout()->activate();
+        Content->FitLayoutToClient();
+        Content->Reflow();
+        Content->UpdateView();
     }
 }
 

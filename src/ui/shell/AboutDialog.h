@@ -27,6 +27,8 @@ protected:
 
 private:
     void Fill();
+    // Grows the box until its whole text shows without scroll bars.
+    void FitToContent();
 
     const CQuorvantileDoc& Document;
     CAboutText* Content;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 #include <QtTest>
@@ -196,6 +197,32 @@ private Q_SLOTS:
         QCOMPARE(valueAfter(ids::RecycleBinEntriesLabel), QStringLiteral("6"));
         QVERIFY(texts.contains(QStringLiteral("Version 2.0.0")));
         Shoot(about, "about");
+    }
+
+    // The collection's path is one line of the box, and a long one must not push the contact
+    // lines out of sight behind scroll bars.
+    void aboutShowsAllItsTextWithoutScrolling_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("short path") << QStringLiteral("q");
+        QTest::newRow("long path")
+            << QStringLiteral("the-folder-of-a-longer-name/and-one-below-it");
+    }
+
+    void aboutShowsAllItsTextWithoutScrolling() {
+        QFETCH(QString, folder);
+        QTemporaryDir root;
+        QVERIFY(QDir(root.path()).mkpath(folder));
+        CWindowFixture fixture(
+            (root.path() + QLatin1Char('/') + folder + QLatin1Char('/')).toStdString());
+        CAboutDialog about(fixture.Doc, fixture.Shell);
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QVERIFY(Texts(about.Text()).contains(QString::fromStdString(fixture.Doc.GetPathName())));
+        QVERIFY(!about.Text().HasVerticalBar());
+        QVERIFY(!about.Text().HasHorizontalBar());
+        const QSize client = about.Text().ClientSize();
+        QVERIFY(about.Text().TotalSize().width() <= client.width());
+        QVERIFY(about.Text().TotalSize().height() <= client.height());
     }
 
     void welcomeAnswers_data() {
