@@ -1,6 +1,7 @@
 #include "ui/exchange/ImportDialog.h"
 
 #include "core/collection/ProfileKeys.h"
+#include "core/collection/StringTable.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/ExchangeTexts.h"
@@ -137,8 +138,8 @@ void CImportDialog::accept() {
     Settings.SetInt(profile::SectionSettings, profile::LastImportType, Format().Number);
     Settings.SetString(profile::SectionSettings, profile::LastImportFolder, name);
     if (Document.FindChildKeyword(nullptr, name) != nullptr &&
-        Prompts.ShowMessage({texts::CategoryExists, EButtons::YesNo, EIcon::Question, 0}) !=
-            EAnswer::Yes) {
+        Prompts.ShowMessage({texts::CategoryExists, EButtons::YesNo, EIcon::Question,
+                             ids::ImportKeywordExists}) != EAnswer::Yes) {
         return;
     }
     if (!TakeSource()) {

@@ -5,6 +5,7 @@
 #include "core/collection/Hyperlink.h"
 #include "core/collection/Keyword.h"
 #include "core/collection/ProfileKeys.h"
+#include "core/collection/StringTable.h"
 #include "core/document/CollectionStore.h"
 #include "core/document/QuorvantileDoc.h"
 #include "core/exchange/ExchangeFormat.h"
@@ -171,6 +172,8 @@ private Q_SLOTS:
                  std::string("work"));
         QCOMPARE(QString::fromStdString(Prompts.Asked.back().Text),
                  QString::fromUtf8(texts::CategoryExists));
+        // F1 over the question opens the help at the message's own topic.
+        QCOMPARE(Prompts.Asked.back().HelpId, ids::ImportKeywordExists);
         QVERIFY(Files.Opened.isEmpty());
 
         // Yes, then Cancel in the file dialog keeps it; a file chosen closes it.
