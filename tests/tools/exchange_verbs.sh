@@ -90,6 +90,20 @@ for format in html opera; do
 done
 [[ $(md5sum <"$coll") == "$before" ]] || { echo "FAIL: collection changed by bad input"; failures=$((failures + 1)); }
 
+# An import whose save fails (the name leaves no room for the save's new file beside it) says
+# so, fails, and leaves the file as it was; qvtool ends, so no later change will save it.
+long=$work/$(printf 'L%.0s' $(seq 246)).qvd
+cp "$coll" "$long"
+got=$("$qvtool" import html "$data/exchange/chromium.html" "$long" --into Lost 2>&1)
+code=$?
+if [[ $code != 1 || $got != *"could not be saved"* ||
+      $got != *"The collection file was left as it was: nothing of this import is in it."* ||
+      $got == *"next change"* || $got == *"successfully"* ]]; then
+    echo "FAIL: a failed save of an import: status $code, output: $got"
+    failures=$((failures + 1))
+fi
+cmp -s "$coll" "$long" || { echo "FAIL: a failed save changed the file"; failures=$((failures + 1)); }
+
 # No favorites folder: the program's message, and neither a category nor a folder appears.
 expect 1 "The Internet Explorer favorites were not found." \
     "$qvtool" import favorites "$work/no-favorites" "$coll" --into Nowhere

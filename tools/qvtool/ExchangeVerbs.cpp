@@ -171,6 +171,9 @@ public:
         (void)RemoveDeadWorkFolders(std::filesystem::temp_directory_path(ignored).string());
         Store.emplace(CCollectionStore::ForFile(collection));
         Document = std::make_unique<CQuorvantileDoc>(Profile, prompts, &*Store);
+        // The safe save leaves the file as it was, and nothing of this run stays anywhere.
+        Document->SetSaveFailureNote(
+            "The collection file was left as it was: nothing of this import is in it.");
         const CLoadResult loaded = Document->OnOpenDocument();
         if (loaded.Outcome != ELoadOutcome::Loaded) {
             return loaded.Error.empty() ? "cannot open the collection '" + collection + "'"

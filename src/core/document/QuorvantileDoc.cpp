@@ -97,9 +97,7 @@ bool CQuorvantileDoc::SaveCollection() {
     if (!result) {
         CMessage message;
         message.Text = "The links could not be saved to the file '" + PathName +
-                       "': " + result.Error +
-                       "\n\nThe collection stays as it is in the program; the next change "
-                       "tries to save it again.";
+                       "': " + result.Error + "\n\n" + SaveFailureNote;
         message.Buttons = EButtons::Ok;
         message.Icon = EIcon::Warning;
         Prompter.ShowMessage(message);

@@ -61,6 +61,10 @@ public:
     // collection in memory stays; the next change tries again. Does nothing when nothing was
     // loaded. Returns whether the file now holds the collection.
     bool SaveCollection();
+    // What a failed save's message says comes next. By default the collection stays in
+    // memory and the next change tries again; a tool that ends after one command says what
+    // becomes of its work instead.
+    void SetSaveFailureNote(std::string note) { SaveFailureNote = std::move(note); }
     // The last save failed: the collection in memory holds changes that its file does not.
     [[nodiscard]] bool HasUnsavedChanges() const { return SaveFailed; }
     // At closing: unless a fixed start-up selection is configured, the current selection
@@ -316,6 +320,8 @@ private:
     CCollectionStore* Store;
     std::string PathName;
     bool SaveFailed = false;
+    std::string SaveFailureNote =
+        "The collection stays as it is in the program; the next change tries to save it again.";
 
     CCollection Data;
     std::unique_ptr<CDocumentIndex> Index;
