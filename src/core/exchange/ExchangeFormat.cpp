@@ -11,8 +11,10 @@
 #include "core/exchange/OperaHotlistImporter.h"
 #include "core/exchange/OperaHotlistWriter.h"
 
+#include <cerrno>
 #include <fstream>
 #include <optional>
+#include <sys/stat.h>
 
 namespace qv {
 
@@ -111,6 +113,16 @@ const CExchangeFormat* RecogniseExchangeFormat(const std::string& path) {
         }
     }
     return nullptr;
+}
+
+std::string UnrecognisedSourceText(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return FileErrorText(path, errno);
+    }
+    return "The file '" + path +
+           "' cannot be imported: it is neither an HTML bookmark file nor an Opera hotlist nor a "
+           "Quorvantile collection file.";
 }
 
 std::vector<CExchangePlace> FindExchangePlaces(const CExchangeFormat& format,

@@ -70,6 +70,8 @@ struct CExchangeFormat {
 // The format of a file or folder from what it holds: a folder is the favorites format, a
 // file the first format that recognises its start. Null: no format knows it.
 [[nodiscard]] const CExchangeFormat* RecogniseExchangeFormat(const std::string& path);
+// Why a file given to import has no format: it cannot be read, or no format knows it.
+[[nodiscard]] std::string UnrecognisedSourceText(const std::string& path);
 // The places of a format, empty for file formats.
 [[nodiscard]] std::vector<CExchangePlace>
 FindExchangePlaces(const CExchangeFormat& format, const CProfile& profile, const std::string& home);

@@ -4,6 +4,7 @@
 #include "core/exchange/ExchangeFormat.h"
 #include "core/exchange/ExportContext.h"
 #include "core/exchange/ImportContext.h"
+#include "core/platform/Prompts.h"
 #include "ui/exchange/ExchangeProgress.h"
 #include "ui/exchange/ExportDialog.h"
 #include "ui/exchange/ImportDialog.h"
@@ -26,11 +27,21 @@ void CExchangeCommands::OnImportFile(const QString& path) {
 }
 
 void CExchangeCommands::Import(const QString& presetPath) {
-    CImportDialog dialog(Document, Settings, Document.Prompts(), Files, Home, &Window);
+    const CExchangeFormat* presetFormat = nullptr;
     if (!presetPath.isEmpty()) {
-        if (const CExchangeFormat* format = RecogniseExchangeFormat(presetPath.toStdString())) {
-            dialog.PresetFile(*format, presetPath);
+        // A file given to import (on the command line, dropped on the window) that no format
+        // reads is said to be so, rather than opening the dialog on another source.
+        const std::string path = presetPath.toStdString();
+        presetFormat = RecogniseExchangeFormat(path);
+        if (presetFormat == nullptr) {
+            (void)Document.Prompts().ShowMessage(
+                {UnrecognisedSourceText(path), EButtons::Ok, EIcon::Warning, 0});
+            return;
         }
+    }
+    CImportDialog dialog(Document, Settings, Document.Prompts(), Files, Home, &Window);
+    if (presetFormat != nullptr) {
+        dialog.PresetFile(*presetFormat, presetPath);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return;

@@ -475,6 +475,36 @@ private Q_SLOTS:
         QCOMPARE(app.Document()->GetHyperlinkCount(), std::size_t(5));
     }
 
+    // A given file that no format reads, or that is not there, is said to be so; the dialog
+    // does not open on the last source used instead (which OK would then import).
+    void aGivenFileThatNoFormatReadsIsReported() {
+        const QString notes = Temp->path() + QStringLiteral("/notes.txt");
+        WriteBytes(notes, "Shopping: bread, milk\n");
+        const QString missing = Temp->path() + QStringLiteral("/gone.htm");
+        Profile.SetInt(profile::SectionSettings, profile::LastImportType, 1);
+        QWidget window;
+        CExchangeCommands commands(*Doc, Profile, window, Files, Temp->path().toStdString());
+        for (const QString& path : {notes, missing}) {
+            Prompts.Asked.clear();
+            bool opened = false;
+            WhenModal<CImportDialog>(
+                [&opened](CImportDialog& dialog) {
+                    opened = true;
+                    dialog.reject();
+                    return true;
+                },
+                20);
+            commands.OnImportFile(path);
+            QTest::qWait(150);
+            QVERIFY2(!opened, qPrintable(path));
+            QCOMPARE(Prompts.Asked.size(), std::size_t(1));
+            const QString text = QString::fromStdString(Prompts.Asked[0].Text);
+            QVERIFY2(text.contains(path), qPrintable(text));
+            QCOMPARE(Prompts.Asked[0].Icon, EIcon::Warning);
+        }
+        QVERIFY(Doc->Keywords().IsEmpty());
+    }
+
     void exportThroughTheCommand() {
         auto* category = TopCategory("Garden");
         auto link = std::make_unique<CHyperlink>();
