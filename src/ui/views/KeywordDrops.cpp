@@ -59,8 +59,11 @@ void CKeywordDrops::TargetDrop() {
         return;
     }
     if (item == View.Root) {
-        // No category to report: the drop files at the top level. The root becomes the
-        // current item, as any other target does, so the tree shows what arrives there.
+        // No category: the drop files at the top level. Reported all the same, so that the
+        // target of an earlier drop (the Recycle Bin) does not stand for this one. The root
+        // becomes the current item, as any other target does, so the tree shows what
+        // arrives there.
+        Document.SetDropTarget(CKeywordList(), false);
         View.Activate(*item, true);
         View.SelectItem(item);
         return;

@@ -393,6 +393,31 @@ private Q_SLOTS:
         QVERIFY(f.Fixture.Doc.CurrentSelection().RootSelected);
     }
 
+    void aDropOnTheRootAfterADropOnTheRecycleBinFilesAtTheTopLevel() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CKeyword* tools = f.Fixture.Keyword("Tools", garden);
+        f.Fixture.Link("Spade", tools);
+        f.Fixture.Keyword("Old");
+        f.Window();
+        f.SelectPath("Old");
+        CDialogAnswerer answers({R::ResultYes});
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RecycleBinItem()));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden/Tools Garden/Tools:Spade |Old"));
+        // The root is no Recycle Bin: the category moves, or is copied, without a question.
+        f.SelectPath("Garden/Tools");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RootItem()), Qt::ControlModifier);
+        f.SelectPath("Tools");
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(),
+             PointOf(f.Tree(), f.Tree().RootItem()));
+        QCOMPARE(answers.Seen, QStringList{QStringLiteral("dialog214")});
+        QCOMPARE(f.Fixture.Prompts.AskedIds(), std::vector<int>{ids::AlreadyParent});
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden/Tools Garden/Tools:Spade Tools "
+                                           "Tools:Spade |Old"));
+    }
+
     void whatIsDraggedOntoTheRecycleBinIsDeletedAfterTheQuestion() {
         CFiled f;
         CKeyword* garden = f.Fixture.Keyword("Garden");
