@@ -15,15 +15,24 @@ CHelpDialog::CHelpDialog(unsigned helpContext, QWidget* parent)
     }
 }
 
+bool HasOwnModalOnTop(const QWidget& dialog) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal == &dialog) {
+        return false;
+    }
+    for (const QWidget* walk = modal->parentWidget(); walk != nullptr;
+         walk = walk->parentWidget()) {
+        if (walk == &dialog) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void CHelpDialog::OnHelp() {
     // While a message box stands over this dialog, its topic is the one the user asks about.
     auto& router = CHelpRouter::Instance();
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == this) {
-        router.ShowHelp(Context);
-    } else {
-        router.ShowHelp(router.MessageContext());
-    }
+    router.ShowHelp(HasOwnModalOnTop(*this) ? router.MessageContext() : Context);
 }
 
 void CHelpDialog::keyPressEvent(QKeyEvent* event) {

@@ -25,4 +25,9 @@ private:
     unsigned Context;
 };
 
+// Whether a message box (or any modal window) of dialog's own stands over it. A modal window
+// of another window, such as a dialog of the help window that was opened later, does not: the
+// dialog keeps its own topic then.
+[[nodiscard]] bool HasOwnModalOnTop(const QWidget& dialog);
+
 } // namespace qv

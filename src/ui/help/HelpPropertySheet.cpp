@@ -1,9 +1,9 @@
 #include "ui/help/HelpPropertySheet.h"
 
+#include "ui/help/HelpDialog.h"
 #include "ui/help/HelpPropertyPage.h"
 #include "ui/help/HelpRouter.h"
 
-#include <QApplication>
 #include <QDialogButtonBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -78,8 +78,7 @@ void CHelpPropertySheet::OnCurrentChanged(int index) {
 }
 
 void CHelpPropertySheet::OnHelp() {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal != this) {
+    if (HasOwnModalOnTop(*this)) {
         CHelpRouter::Instance().ShowHelp(CHelpRouter::Instance().MessageContext());
         return;
     }

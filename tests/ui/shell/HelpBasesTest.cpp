@@ -63,6 +63,25 @@ private Q_SLOTS:
         QCOMPARE(Opened, (std::vector<unsigned>{1681}));
     }
 
+    // The help window's own dialogs are modal to the help window only: one opened after a
+    // dialog of the main window does not take that dialog's topic away.
+    void aDialogOfTheOtherWindowLeavesTheTopic() {
+        QWidget helpWindow;
+        helpWindow.show();
+        CHelpDialog import(15);
+        import.open();
+        CHelpPropertySheet settings(QStringLiteral("Settings"));
+        settings.AddPage(new CHelpPropertyPage(17, QStringLiteral("Display")));
+        settings.open();
+        QDialog options(&helpWindow);
+        options.open();
+        QCOMPARE(QApplication::activeModalWidget(), &options);
+        import.OnHelp();
+        QTest::keyClick(&import, Qt::Key_F1);
+        settings.OnHelp();
+        QCOMPARE(Opened, (std::vector<unsigned>{15, 15, 17}));
+    }
+
     void messageScopesNest() {
         QCOMPARE(CHelpRouter::Instance().MessageContext(), 0U);
         {
