@@ -15,18 +15,47 @@ CHelpDialog::CHelpDialog(unsigned helpContext, QWidget* parent)
     }
 }
 
-bool HasOwnModalOnTop(const QWidget& dialog) {
-    const QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal == &dialog) {
-        return false;
-    }
-    for (const QWidget* walk = modal->parentWidget(); walk != nullptr;
-         walk = walk->parentWidget()) {
-        if (walk == &dialog) {
+namespace {
+
+// Whether widget stands on window: window itself, or a window opened over it.
+bool StandsOn(const QWidget* widget, const QWidget& window) {
+    for (const QWidget* walk = widget; walk != nullptr; walk = walk->parentWidget()) {
+        if (walk == &window) {
             return true;
         }
     }
     return false;
+}
+
+} // namespace
+
+bool HasOwnModalOnTop(const QWidget& dialog) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != &dialog && StandsOn(modal, dialog);
+}
+
+QWidget* TopModalOf(QWidget& window) {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || StandsOn(modal, window)) {
+        return modal != &window ? modal : nullptr;
+    }
+    // The other window's dialog is on top: climb from window through its own modal windows.
+    QWidget* top = nullptr;
+    const QWidget* over = &window;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (QWidget* candidate : QApplication::topLevelWidgets()) {
+            if (candidate != over && candidate->isVisible() && candidate->isModal() &&
+                candidate->parentWidget() != nullptr &&
+                candidate->parentWidget()->window() == over) {
+                top = candidate;
+                over = candidate;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    return top;
 }
 
 void CHelpDialog::OnHelp() {

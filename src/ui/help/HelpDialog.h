@@ -30,4 +30,10 @@ private:
 // dialog keeps its own topic then.
 [[nodiscard]] bool HasOwnModalOnTop(const QWidget& dialog);
 
+// The modal window on top of window's own (its dialog, or a box over that dialog), or null.
+// The main window and the help window each block only themselves, so the modal window on top
+// of the application can belong to the other one: what the main window asks stands over the
+// main window's dialog all the same.
+[[nodiscard]] QWidget* TopModalOf(QWidget& window);
+
 } // namespace qv

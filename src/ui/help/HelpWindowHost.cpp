@@ -3,6 +3,7 @@
 #include "core/collection/ProgramFolder.h"
 #include "core/help/HelpDoc.h"
 #include "core/help/HelpFileReader.h"
+#include "ui/help/HelpDialog.h"
 #include "ui/help/HelpFrame.h"
 #include "ui/help/HelpPrompts.h"
 
@@ -83,8 +84,7 @@ void CHelpWindowHost::ShowMainWindow() {
     }
     MainWindow->raise();
     MainWindow->activateWindow();
-    if (QWidget* modal = QApplication::activeModalWidget();
-        modal != nullptr && modal->window() != Window) {
+    if (QWidget* modal = TopModalOf(*MainWindow)) {
         modal->raise();
         modal->activateWindow();
     }

@@ -1,5 +1,6 @@
 #include "ui/shell/QtPrompts.h"
 
+#include "ui/help/HelpDialog.h"
 #include "ui/help/HelpRouter.h"
 
 #include <QApplication>
@@ -76,7 +77,8 @@ EAnswer AnswerOf(int button) {
 } // namespace
 
 EAnswer CQtPrompts::ShowMessage(const CMessage& message) {
-    QWidget* parent = QApplication::activeModalWidget();
+    // Over the main window's own dialog, never over one of the help window's.
+    QWidget* parent = Parent != nullptr ? TopModalOf(*Parent) : QApplication::activeModalWidget();
     if (parent == nullptr) {
         parent = Parent;
     }

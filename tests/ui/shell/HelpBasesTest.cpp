@@ -199,6 +199,35 @@ private Q_SLOTS:
         QVERIFY(!helpRecorder.Blocked);
     }
 
+    // A question of the main window stands over the main window's dialog, even when a dialog
+    // of the help window was opened after it and is the modal window on top.
+    void aMessageOfTheMainWindowStandsOverItsOwnDialog() {
+        QWidget mainWindow;
+        mainWindow.show();
+        QDialog import(&mainWindow);
+        import.open();
+        QWidget helpWindow;
+        helpWindow.show();
+        QDialog options(&helpWindow);
+        options.open();
+        QCOMPARE(QApplication::activeModalWidget(), &options);
+        QCOMPARE(TopModalOf(mainWindow), &import);
+        QCOMPARE(TopModalOf(helpWindow), &options);
+        CQtPrompts prompts;
+        prompts.SetParent(&mainWindow);
+        const QWidget* over = nullptr;
+        QTimer::singleShot(0, this, [&over] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                over = box->parentWidget();
+                box->close();
+            }
+        });
+        CMessage message;
+        message.Text = "The entered category already exists.";
+        (void)prompts.ShowMessage(message);
+        QCOMPARE(over, &import);
+    }
+
     void messageBoxAnswers_data() {
         QTest::addColumn<int>("buttons");
         QTest::addColumn<int>("clicked");
