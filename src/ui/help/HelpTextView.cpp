@@ -308,6 +308,9 @@ void CHelpTextView::OnHelpUpdate(CHelpView*, EHelpHint hint) {
         hint != EHelpHint::StateRestored) {
         return;
     }
+    // Laying the text out scrolls to its top, which the state hears of (OnScrolled): the place
+    // a restored state was left at is taken first.
+    const QPoint restored(Document.State().TextScrollX, Document.State().TextScrollY);
     ShowContent();
     const CHelpViewState& state = Document.State();
     if (hint != EHelpHint::SelectionChanged && state.Search && state.Names.empty() &&
@@ -315,7 +318,7 @@ void CHelpTextView::OnHelpUpdate(CHelpView*, EHelpHint hint) {
         ShowNoTopicsFound();
     }
     if (hint == EHelpHint::StateRestored) {
-        ScrollTo(state.TextScrollX, state.TextScrollY);
+        ScrollTo(restored.x(), restored.y());
     }
 }
 

@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -398,6 +399,30 @@ private Q_SLOTS:
         QVERIFY(Host->Frame() != nullptr);
         QCOMPARE(Frame().geometry().size(), QSize(700, 500));
         QCOMPARE(SelectedTopic()->Title, std::string("Welcome"));
+    }
+
+    // Back returns to the place in the text where the reader left it.
+    void backRestoresWhereTheTextWasScrolled() {
+        std::vector<CHelpTopicSource> topics;
+        topics.push_back(Topic(1, 0, "Long", 0));
+        for (int line = 0; line < 80; ++line) {
+            Text(topics[0], helpstyle::Paragraph, "Line " + std::to_string(line));
+        }
+        topics.push_back(Topic(2, 2, "Short", 0));
+        Text(topics[1], helpstyle::Paragraph, "Nothing to scroll.");
+        std::ofstream(Path, std::ios::binary | std::ios::trunc) << WriteHelpFile(topics);
+        Host->ShowHelp(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&Frame()));
+        CHelpTextView& text = *Frame().TextView();
+        QVERIFY(text.verticalScrollBar()->maximum() > 100);
+        text.verticalScrollBar()->setValue(100);
+        QCOMPARE(Doc().State().TextScrollY, 100);
+        Doc().SelectContext(2, true);
+        QCOMPARE(text.ScrollPosition().y(), 0);
+        Frame().Action(helpcmd::Back)->trigger();
+        QCOMPARE(SelectedTopic()->Title, std::string("Long"));
+        QCOMPARE(text.ScrollPosition().y(), 100);
+        QCOMPARE(Doc().State().TextScrollY, 100);
     }
 
     void statusBarShowsTheLockKeys() {
