@@ -193,6 +193,9 @@ void CMainFrame::CreateToolBar() {
         icon.addPixmap(StripCell(normal, info->ToolbarImage), QIcon::Active);
         icon.addPixmap(StripCell(disabled, info->ToolbarImage), QIcon::Disabled);
         action->setIcon(icon);
+        // The pictures are drawn for the toolbar, 56 by 24 pixels: squeezed into a menu's
+        // small square they are only specks beside the words.
+        action->setIconVisibleInMenu(false);
         action->setIconText(UiText(info->ToolbarLabelId));
         Tools->addAction(action);
         if (auto* button = qobject_cast<QToolButton*>(Tools->widgetForAction(action))) {

@@ -111,6 +111,8 @@ private Q_SLOTS:
         for (QAction* action : frame.ToolBar()->actions()) {
             if (action->data().isValid()) {
                 labels << action->iconText();
+                // Menus show the words alone: the toolbar's wide pictures do not fit there.
+                QVERIFY(!action->isIconVisibleInMenu());
             } else {
                 ++gaps;
             }
