@@ -1,5 +1,6 @@
 #include "ui/help/SelectTopicDialog.h"
 
+#include "core/collection/TextCompare.h"
 #include "core/help/HelpTexts.h"
 #include "ui/help/TopicPathDelegate.h"
 
@@ -18,6 +19,15 @@ namespace {
 QString Q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
+
+// Sorted as the topics are everywhere else: by the user's collation, case ignored.
+class CTopicItem : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+    bool operator<(const QListWidgetItem& other) const override {
+        return CompareCollate(text().toStdString(), other.text().toStdString()) < 0;
+    }
+};
 
 // The titles from the top of the contents down to the topic.
 QStringList PathTitles(const CHelpTopic& topic) {
@@ -46,7 +56,7 @@ CSelectTopicDialog::CSelectTopicDialog(const CHelpTopicRefs& topics, QWidget* pa
     for (const CHelpTopic* topic : topics) {
         // The titles one after the other are the row's sort key; the delegate draws them.
         const QStringList titles = PathTitles(*topic);
-        auto* item = new QListWidgetItem(titles.join(QString()));
+        auto* item = new CTopicItem(titles.join(QString()));
         item->setData(CTopicPathDelegate::TitlesRole, titles);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<const void*>(topic)));
         Rows->addItem(item);

@@ -495,6 +495,25 @@ private Q_SLOTS:
         QCOMPARE(topics.FocusItem()->Parent->Text, QStringLiteral("Dialogs"));
     }
 
+    // The paths sort as the topics do elsewhere: by collation with case ignored.
+    void topicChoiceIsSortedByCollation() {
+        CHelpTopic apple;
+        apple.Title = "apple";
+        CHelpTopic banana;
+        banana.Title = "Banana";
+        CHelpTopic underBanana;
+        underBanana.Title = "Same";
+        underBanana.Parent = &banana;
+        CHelpTopic underApple;
+        underApple.Title = "Same";
+        underApple.Parent = &apple;
+        CSelectTopicDialog dialog({&underBanana, &underApple});
+        QListWidget* list = dialog.List();
+        QCOMPARE(list->count(), 2);
+        QCOMPARE(list->item(0)->text(), QStringLiteral("appleSame"));
+        QCOMPARE(list->item(1)->text(), QStringLiteral("BananaSame"));
+    }
+
     void textWaitsForTheEndOfASplitterDrag() {
         Host->ShowHelp(40);
         CHelpTextView& text = *Frame().TextView();
