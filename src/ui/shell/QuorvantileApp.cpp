@@ -10,6 +10,7 @@
 #include "core/exchange/CollectionLock.h"
 #include "ui/exchange/ExchangeCommands.h"
 #include "ui/exchange/ExchangeFileChooser.h"
+#include "ui/help/HelpDialog.h"
 #include "ui/help/HelpRouter.h"
 #include "ui/help/HelpWindowHost.h"
 #include "ui/shell/AboutDialog.h"
@@ -180,8 +181,9 @@ void CQuorvantileApp::OnNewLinkRequested(const QString& address, const QString& 
         return;
     }
     Frame->ComeForward();
-    // A dialog is open: the window comes forward, and the sheet is not stacked on it.
-    if (QApplication::activeModalWidget() != nullptr) {
+    // A dialog of the main window is open: the window comes forward, and the sheet is not
+    // stacked on it. One of the help window's own does not stand in the way.
+    if (TopModalOf(*Frame) != nullptr) {
         return;
     }
     const std::string text = address.trimmed().toStdString();

@@ -4,6 +4,7 @@
 #include "core/document/QuorvantileDoc.h"
 #include "core/platform/MemoryProfile.h"
 #include "support/TempFolder.h"
+#include "ui/help/HelpPropertySheet.h"
 #include "ui/shell/MainFrame.h"
 #include "ui/shell/QuorvantileApp.h"
 #include "ui/shell/WelcomeDialog.h"
@@ -209,6 +210,36 @@ private Q_SLOTS:
 
     // A save that fails at closing is reported and ends the program with an error status;
     // with nothing but the selection to keep, the program does not ask.
+    // An address handed over by a later start opens New Link while the main window has no
+    // dialog, even when the help window has one of its own open (each blocks only itself).
+    void aNewLinkFromOutsideIsTakenWhileOnlyTheHelpWindowHasADialog() {
+        CMemoryProfile profile;
+        profile.SetInt("Settings", "Show Welcome Dialog", 0);
+        CStartOptions options = Options();
+        options.Profile = &profile;
+        CQuorvantileApp app(options);
+        QVERIFY(app.InitInstance());
+        CKeyword* garden = app.Document()->FindChildKeyword(nullptr, "Garden");
+        QVERIFY(garden != nullptr);
+        app.Document()->SelectKeyword(nullptr, garden, false, false, true);
+        QWidget helpWindow;
+        helpWindow.show();
+        QDialog searchOptions(&helpWindow);
+        searchOptions.open();
+        QString sheetTitle;
+        QTimer::singleShot(0, &searchOptions, [&sheetTitle, &searchOptions] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* sheet = qobject_cast<CHelpPropertySheet*>(modal)) {
+                sheetTitle = sheet->windowTitle();
+                sheet->reject();
+            }
+            searchOptions.reject();
+        });
+        app.OnNewLinkRequested(QStringLiteral("https://example.org/"), QStringLiteral("Example"));
+        QCOMPARE(sheetTitle, QStringLiteral("New Link"));
+        app.MainFrame()->close();
+    }
+
     void aSaveThatFailsAtClosingEndsWithAnErrorStatus() {
         QTemporaryDir folder;
         CCollectionStore store(folder.path().toStdString());
