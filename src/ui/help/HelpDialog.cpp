@@ -39,6 +39,10 @@ QWidget* TopModalOf(QWidget& window) {
     if (modal == nullptr || StandsOn(modal, window)) {
         return modal != &window ? modal : nullptr;
     }
+    // A modal window of no window's own blocks them all: it is on top of this one too.
+    if (modal->parentWidget() == nullptr) {
+        return modal;
+    }
     // The other window's dialog is on top: climb from window through its own modal windows.
     QWidget* top = nullptr;
     const QWidget* over = &window;

@@ -213,6 +213,14 @@ private Q_SLOTS:
         QCOMPARE(QApplication::activeModalWidget(), &options);
         QCOMPARE(TopModalOf(mainWindow), &import);
         QCOMPARE(TopModalOf(helpWindow), &options);
+        {
+            // A window modal to the whole program stands over both.
+            QDialog everything;
+            everything.setWindowModality(Qt::ApplicationModal);
+            everything.show();
+            QCOMPARE(TopModalOf(mainWindow), &everything);
+            QCOMPARE(TopModalOf(helpWindow), &everything);
+        }
         CQtPrompts prompts;
         prompts.SetParent(&mainWindow);
         const QWidget* over = nullptr;
