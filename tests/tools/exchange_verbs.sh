@@ -90,6 +90,12 @@ for format in html opera; do
 done
 [[ $(md5sum <"$coll") == "$before" ]] || { echo "FAIL: collection changed by bad input"; failures=$((failures + 1)); }
 
+# An export that cannot write its file says so, in the words of writing.
+for format in html opera qvd; do
+    expect 1 "The file '$work/no-folder/out' could not be written: No such file or directory." \
+        "$qvtool" export "$format" "$coll" "$work/no-folder/out"
+done
+
 # An import whose save fails (the name leaves no room for the save's new file beside it) says
 # so, fails, and leaves the file as it was; qvtool ends, so no later change will save it.
 long=$work/$(printf 'L%.0s' $(seq 246)).qvd

@@ -12,6 +12,7 @@
 #include "core/platform/Prompts.h"
 #include "core/platform/WorkProgress.h"
 
+#include <cstring>
 #include <sys/stat.h>
 
 namespace qv {
@@ -45,8 +46,10 @@ void CExportContext::ReportExport() {
 bool CExportContext::WriteAndReport(const std::string& path, const std::string& bytes) {
     Ask.SetBusy(false);
     if (const int error = WriteFileAtomically(path, bytes); error != 0) {
-        (void)Doc.Prompts().ShowMessage(
-            {FileErrorText(path, error), EButtons::Ok, EIcon::Warning, 0});
+        // The file is written whole under another name first: one that was there is as it was.
+        const std::string text =
+            "The file '" + path + "' could not be written: " + std::strerror(error) + ".";
+        (void)Doc.Prompts().ShowMessage({text, EButtons::Ok, EIcon::Warning, 0});
         return false;
     }
     ReportExport();
