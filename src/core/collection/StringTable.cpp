@@ -80,6 +80,8 @@ constexpr CStringEntry Entries[] = {
     {5120, "The category is not unique. Please select the desired category:"},
     {8032, "The Internet site cannot be openend. Please check if the address has a valid format "
            "(e.g. http://www.example.com)"},
+    {8033, "This computer has no program to open Internet addresses with: xdg-open, which hands "
+           "them to the web browser, or the browser itself is missing."},
     {9600, "An entry is required."},
     {9601, "An address cannot contain a line break or a null character. Please enter it on one "
            "line."},

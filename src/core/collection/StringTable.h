@@ -78,6 +78,7 @@ inline constexpr int ToolbarHelp = 3212;
 inline constexpr int ToolbarNewCategory = 3213;
 inline constexpr int KeywordNotUnique = 5120;
 inline constexpr int SiteCannotBeOpened = 8032;
+inline constexpr int NoProgramToOpen = 8033; // the reason added to 8032 when there is no opener
 inline constexpr int EntryRequired = 9600;
 inline constexpr int AddressOnOneLine = 9601;
 inline constexpr int AppTitle = 57344;    // "Quorvantile"

@@ -18,6 +18,9 @@ public:
     virtual void OpenAddressThen(const std::string& address, std::function<void(bool)> done) {
         done(OpenAddress(address));
     }
+    // Why the last opening failed, in the user's words, when the desktop told more than that it
+    // failed (no program to open addresses with); empty otherwise.
+    [[nodiscard]] virtual std::string FailureReason() const { return {}; }
 };
 
 } // namespace qv

@@ -43,6 +43,7 @@ bool CQtShell::OpenAddress(const std::string& address) {
 }
 
 void CQtShell::OpenAddressThen(const std::string& address, std::function<void(bool)> done) {
+    Reason.clear();
     const QUrl url = UrlOf(address);
     if (!url.isValid()) {
         done(false);
@@ -71,6 +72,14 @@ CMessage CQtShell::OpenFailureMessage() {
 
 void CQtShell::SetFailureHandler(FailureHandler handler) {
     OnFailure = std::move(handler);
+}
+
+std::string CQtShell::FailureReason() const {
+    return Reason;
+}
+
+void CQtShell::NoteNoProgramToOpen() {
+    Reason = std::string(LoadString(ids::NoProgramToOpen));
 }
 
 void CQtShell::ReportLaterFailure(const QString& address) {

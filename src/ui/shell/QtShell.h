@@ -29,6 +29,7 @@ public:
     // With a launcher for the address's scheme, waits for the opener's outcome; otherwise the
     // desktop's own answer counts.
     void OpenAddressThen(const std::string& address, std::function<void(bool)> done) override;
+    [[nodiscard]] std::string FailureReason() const override;
     // What an address becomes for the desktop; an invalid URL when it cannot be opened.
     [[nodiscard]] static QUrl UrlOf(const std::string& address);
 
@@ -40,8 +41,12 @@ public:
     void SetLauncher(Launcher launcher, QStringList schemes);
     // An opener that failed after accepting the address calls this.
     void ReportLaterFailure(const QString& address);
+    // The opener calls this when the desktop has no program to open addresses with (no
+    // xdg-open, or none of the programs it looks for), before it reports the failure.
+    void NoteNoProgramToOpen();
 
 private:
+    std::string Reason;
     FailureHandler OnFailure;
     Launcher Launch;
     QStringList LaunchedSchemes;

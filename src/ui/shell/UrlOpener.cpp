@@ -10,6 +10,13 @@
 
 namespace qv {
 
+namespace {
+
+// xdg-open's exit status when none of the programs it knows to hand an address to is there.
+constexpr int XdgOpenFoundNoProgram = 3;
+
+} // namespace
+
 const QStringList& CUrlOpener::Schemes() {
     static const QStringList schemes{QStringLiteral("http"), QStringLiteral("https"),
                                      QStringLiteral("ftp"),  QStringLiteral("mailto"),
@@ -51,17 +58,22 @@ void CUrlOpener::Run(const QUrl& url, std::function<void(bool)> done) {
     auto* process = new QProcess(this);
     auto report = std::make_shared<std::function<void(bool)>>(std::move(done));
     connect(process, &QProcess::errorOccurred, this,
-            [process, report](QProcess::ProcessError error) {
+            [this, process, report](QProcess::ProcessError error) {
                 if (error == QProcess::FailedToStart) {
+                    Shell.NoteNoProgramToOpen(); // no xdg-open on this desktop
                     (*report)(false);
                     process->deleteLater();
                 }
             });
     // xdg-open ends as soon as it has handed the address on; its status says whether that
-    // worked (no browser configured, the address refused).
+    // worked (3: it found no program to hand it to; others: the address refused).
     connect(process, &QProcess::finished, this,
-            [process, report](int exitCode, QProcess::ExitStatus status) {
-                (*report)(status == QProcess::NormalExit && exitCode == 0);
+            [this, process, report](int exitCode, QProcess::ExitStatus status) {
+                const bool normal = status == QProcess::NormalExit;
+                if (normal && exitCode == XdgOpenFoundNoProgram) {
+                    Shell.NoteNoProgramToOpen();
+                }
+                (*report)(normal && exitCode == 0);
                 process->deleteLater();
             });
     // The address goes as one argument, never through a shell.

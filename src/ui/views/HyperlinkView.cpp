@@ -327,7 +327,15 @@ void CHyperlinkView::OpenLink(CHyperlink& link) {
 
 void CHyperlinkView::LinkOpened(CHyperlink* link, bool opened) {
     if (!opened) {
-        ShowMessage(ids::SiteCannotBeOpened);
+        CMessage message;
+        message.Text = std::string(LoadString(ids::SiteCannotBeOpened));
+        // The message asks to check the address; when the desktop has no program to open any
+        // address, that is what the user needs to know.
+        if (const std::string reason = Shell.FailureReason(); !reason.empty()) {
+            message.Text += "\n\n" + reason;
+        }
+        message.HelpId = ids::SiteCannotBeOpened;
+        Document.Prompts().ShowMessage(message);
         return;
     }
     if (!Document.Hyperlinks().Contains(link)) {

@@ -1,4 +1,5 @@
 #include "ui/shell/UrlOpener.h"
+#include "core/collection/StringTable.h"
 #include "support/TempFolder.h"
 #include "ui/shell/QtShell.h"
 
@@ -63,6 +64,39 @@ private Q_SLOTS:
         QVERIFY(args.open(QIODevice::ReadOnly));
         // One argument, encoded, never through a shell.
         QCOMPARE(args.readAll(), QByteArray("https://www.example.org/a%20b?x=1&y=2\n"));
+    }
+
+    // Besides failing, the shell says why when the desktop has no program to open addresses.
+    void noProgramToOpenIsTheReason_data() {
+        QTest::addColumn<int>("status"); // -1: no xdg-open at all
+        QTest::addColumn<bool>("noProgram");
+        QTest::newRow("no xdg-open") << -1 << true;
+        QTest::newRow("xdg-open found no browser") << 3 << true;
+        QTest::newRow("the browser failed") << 4 << false;
+        QTest::newRow("handed on") << 0 << false;
+    }
+
+    void noProgramToOpenIsTheReason() {
+        QFETCH(int, status);
+        QFETCH(bool, noProgram);
+        const QByteArray path = qgetenv("PATH");
+        if (status < 0) {
+            QFile::remove(Bin.QtPath() + QStringLiteral("/xdg-open"));
+            qputenv("PATH", Bin.QtPath().toUtf8()); // nowhere else to find one
+        } else {
+            FakeXdgOpen(status);
+        }
+        CQtShell shell;
+        CUrlOpener opener(shell);
+        opener.Install();
+        std::optional<bool> outcome;
+        shell.OpenAddressThen("https://www.example.org/",
+                              [&outcome](bool result) { outcome = result; });
+        QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 10000);
+        qputenv("PATH", path);
+        QCOMPARE(*outcome, status == 0);
+        QCOMPARE(shell.FailureReason(),
+                 noProgram ? std::string(LoadString(ids::NoProgramToOpen)) : std::string());
     }
 
     void addressesThatCannotBeOpenedFailAtOnce_data() {

@@ -243,6 +243,15 @@ private Q_SLOTS:
         QCOMPARE(fixture.Prompts.AskedIds(), std::vector<int>{ids::SiteCannotBeOpened});
         QCOMPARE(spade->NumberOfCalls, 0);
         QCOMPARE(spade->LastCalledDate, Time{0});
+        QCOMPARE(fixture.Prompts.Asked.back().Text,
+                 std::string(LoadString(ids::SiteCannotBeOpened)));
+        // Without a program to open addresses, the message says so after its own words.
+        fixture.Shell.Reason = "No program.";
+        view.OnLinkClicked(0, QString(), nullptr, view.RowOf(spade));
+        QCOMPARE(fixture.Prompts.Asked.back().Text,
+                 std::string(LoadString(ids::SiteCannotBeOpened)) + "\n\nNo program.");
+        QCOMPARE(fixture.Prompts.Asked.back().HelpId, ids::SiteCannotBeOpened);
+        QCOMPARE(spade->NumberOfCalls, 0);
     }
 
     // The real shell: what the desktop cannot take fails at once, the rest goes to the opener

@@ -36,6 +36,7 @@ public:
         Asked.push_back(address);
         Pending.push_back(std::move(done));
     }
+    [[nodiscard]] std::string FailureReason() const override { return Fail ? Reason : ""; }
     // Answers the oldest waiting opening.
     void Answer(bool opened) {
         auto done = std::move(Pending.front());
@@ -46,6 +47,7 @@ public:
     std::vector<std::function<void(bool)>> Pending;
     bool Fail = false;
     bool Defer = false;
+    std::string Reason; // what FailureReason says while Fail is set
 };
 
 // A document in memory with the real main window around it: the tab bar, the category pane
