@@ -129,7 +129,13 @@ bool CFavoritesExporter::CreateFavoritesFolder(const std::string& path) {
 }
 
 std::string CFavoritesExporter::ShortcutPath(const std::string& folder, const CHyperlink& link) {
-    const std::string base = JoinPath(folder, MakeFileName(link.Name));
+    std::string name = MakeFileName(link.Name);
+    if (name.starts_with('.')) {
+        // A file whose name begins with a dot is hidden here, and reading favorites passes
+        // hidden files by: the link would not come back.
+        name.insert(0, "_");
+    }
+    const std::string base = JoinPath(folder, name);
     std::string path = base + (base.back() == '.' ? "url" : ".url");
     for (int n = 2; Claimed.contains(path); ++n) {
         path = base + " (" + std::to_string(n) + ").url";

@@ -199,6 +199,19 @@ TEST_F(FavoritesTest, LinksWhoseNamesShareAFileNameAreAllExported) {
     }
 }
 
+TEST_F(FavoritesTest, LinksWhoseNamesBeginWithADotComeBack) {
+    BuildCollection(Doc, "C['.NET Blog'(http://1) '. blank'(http://2) '...'(http://3)]");
+    EXPECT_TRUE(Export.ExportFavorites("Q", Temp.Path));
+    EXPECT_EQ(Prompts.AskedTexts(),
+              std::vector<std::string>{"3 links have been exported successfully."});
+    CScriptedPrompts prompts;
+    CQuorvantileDoc doc(Profile, prompts);
+    CImportContext context(doc, Questions);
+    CFavoritesImporter(context).Import("Back", Temp / "Q");
+    EXPECT_EQ(PrintCollection(doc),
+              "Back[C['_. blank'(http://2) _..(http://3) '_.NET Blog'(http://1)]]");
+}
+
 TEST_F(FavoritesTest, NamesThatClashWithFilesOrFolders) {
     BuildCollection(Doc, "F[L(http://l)] 'L.url'[] G(http://g)");
     ::mkdir((Temp / "Q").c_str(), 0700);
