@@ -47,8 +47,9 @@ recycle bin links: 0" "$qvtool" info "$real"
 [[ $(ls -A "$work/real") == $'backups\nlinks.qvd\nlinks.qvd.lock' ]] ||
     fail "left behind: $(ls -A "$work/real" | tr '\n' ' ')"
 
-# The day's first save kept a backup, which qvtool lists with its counts.
-[[ $("$qvtool" backups "$work/link.qvd") =~ ^$(date +%F)\ +3\ links\ +3\ categories\ +$work/real/backups/links-$(date +%F).qvd$ ]] ||
+# The day's first save kept a backup of the collection as the day found it (before the
+# import), which qvtool lists with its counts.
+[[ $("$qvtool" backups "$work/link.qvd") =~ ^$(date +%F)\ +0\ links\ +0\ categories\ +$work/real/backups/links-$(date +%F).qvd$ ]] ||
     fail "backups: $("$qvtool" backups "$work/link.qvd")"
 
 # A save that fails says so, and nothing claims success: a folder stands where this process's

@@ -106,12 +106,16 @@ void CCollectionBackups::RemoveOldest() const {
     }
 }
 
-int CCollectionBackups::BackUpIfDue(std::string_view bytes, Time now) const {
-    const std::string today = PathFor(now, false);
+bool CCollectionBackups::IsDue(Time now) const {
     struct stat info {};
-    if (::stat(today.c_str(), &info) == 0) {
+    return ::stat(PathFor(now, false).c_str(), &info) != 0;
+}
+
+int CCollectionBackups::BackUpIfDue(std::string_view bytes, Time now) const {
+    if (!IsDue(now)) {
         return 0;
     }
+    const std::string today = PathFor(now, false);
     if (::mkdir(Folder().c_str(), 0777) != 0 && errno != EEXIST) {
         return errno;
     }

@@ -22,7 +22,9 @@ struct CBackupInfo {
 };
 
 // Copies of the collection file in the folder "backups" beside it: once a day, at the first
-// save of the day, a copy named "<name>-YYYY-MM-DD.qvd" (local date), and one named with the
+// save of the day, a copy named "<name>-YYYY-MM-DD.qvd" (local date) of the collection as the
+// day found it (the store keeps the file as it was before that save replaces it; the first
+// save of all keeps what it writes), and one named with the
 // time as well before a restore replaces the collection. The newest 15 are kept. The
 // collection file itself has no checksum, so a file damaged on the disk may load with wrong
 // data or not at all; these copies are what the user goes back to.
@@ -36,8 +38,10 @@ public:
     // The folder of the backups, beside the file the collection's path leads to now.
     [[nodiscard]] std::string Folder() const;
 
-    // After a save: unless today's backup exists, the saved bytes become it, and the oldest
-    // beyond the newest 15 go. Returns 0 or the system's error number.
+    // Whether today's backup is still to be made.
+    [[nodiscard]] bool IsDue(Time now) const;
+    // Unless today's backup exists, bytes become it, and the oldest beyond the newest 15 go.
+    // Returns 0 or the system's error number.
     [[nodiscard]] int BackUpIfDue(std::string_view bytes, Time now) const;
     // A backup of bytes named with the date and time; its path, or empty with error set.
     [[nodiscard]] std::string BackUpNow(std::string_view bytes, Time now, int& error) const;

@@ -177,6 +177,20 @@ CLoadResult CCollectionStore::Load(CCollection& into, CPrompts& prompts) {
 }
 
 CSaveResult CCollectionStore::Save(const CCollection& collection) {
+    // The day's first save keeps the file as the day found it, before replacing it: a change
+    // that went wrong is undone by the day's backup, and what was saved after the previous
+    // day's first save is in a backup too. A backup that cannot be made (a full disk) is tried
+    // again at the next save and is no failure of this one.
+    const Time now = Now();
+    bool keepWhatIsWritten = false;
+    if (Copies.IsDue(now)) {
+        std::string before;
+        if (ReadRegularFile(SaveTarget(Main), before) == 0 && !before.empty()) {
+            (void)Copies.BackUpIfDue(before, now);
+        } else {
+            keepWhatIsWritten = true; // no collection before this save
+        }
+    }
     std::string bytes;
     std::optional<CCollectionWriteResult> written;
     const int error = SaveFileSafely(Main, [&](const FFilePieces& write) {
@@ -194,9 +208,9 @@ CSaveResult CCollectionStore::Save(const CCollection& collection) {
         return CSaveResult{false, "The file " + Quoted(Main) +
                                       " could not be saved: " + ErrorText(error) + "."};
     }
-    // The collection is saved; a backup that cannot be made (a full disk) is tried again at
-    // the next save and is no failure of this one.
-    (void)Copies.BackUpIfDue(bytes, Now());
+    if (keepWhatIsWritten) {
+        (void)Copies.BackUpIfDue(bytes, now);
+    }
     return CSaveResult{true, {}};
 }
 

@@ -19,9 +19,10 @@ CRestoreBackupDialog::CRestoreBackupDialog(std::vector<CBackupInfo> backups,
             ? QStringLiteral("There are no backups yet in '%1'. The first save of each day "
                              "keeps one.")
                   .arg(QString::fromStdString(folder))
-            : QStringLiteral("The first save of each day keeps a copy of the collection in "
-                             "'%1'. Choose the backup that replaces the collection; the "
-                             "collection as it is now is kept as a backup first.")
+            : QStringLiteral(
+                  "The first save of each day keeps a copy of the collection as "
+                  "the day found it in '%1'. Choose the backup that replaces the collection; the "
+                  "collection as it is now is kept as a backup first.")
                   .arg(QString::fromStdString(folder)),
         this);
     text->setWordWrap(true);

@@ -96,6 +96,28 @@ TEST_F(CollectionBackupsTest, TheFirstSaveOfADayKeepsACopyAndTheNewest15Stay) {
     EXPECT_EQ(list.front().Categories, 2u);
 }
 
+TEST_F(CollectionBackupsTest, TheDaysBackupIsTheCollectionAsTheDayFoundIt) {
+    CCollectionStore store(Folder);
+    CCollection collection;
+    BuildCollection(collection, "Garden");
+    ASSERT_TRUE(store.Save(collection).Ok);
+    const std::string garden = ReadFile(store.MainPath());
+    BuildCollection(collection, "Kitchen");
+    ASSERT_TRUE(store.Save(collection).Ok);
+    const std::string evening = ReadFile(store.MainPath());
+    EXPECT_EQ(ReadFile(Folder + "/backups/QuorvantileLinks-2026-12-18.qvd"), garden)
+        << "the first save of all keeps what it writes";
+
+    // The next morning's first change, a slip that empties the collection: the day's backup
+    // holds everything saved the day before, the evening's change too.
+    Clock.Set(Noon + Day);
+    CCollection emptied;
+    emptied.StartupSelection.Reset();
+    ASSERT_TRUE(store.Save(emptied).Ok);
+    EXPECT_EQ(ReadFile(Folder + "/backups/QuorvantileLinks-2026-12-19.qvd"), evening);
+    EXPECT_NE(ReadFile(store.MainPath()), evening);
+}
+
 TEST_F(CollectionBackupsTest, TheListSaysWhichBackupsLoadAndTheNewestThatLoadsIsOffered) {
     CCollectionBackups backups(Folder + "/QuorvantileLinks.qvd");
     fs::create_directory(backups.Folder());

@@ -341,7 +341,8 @@ TEST_F(CollectionStoreTest, AFailedSaveReportsTheCauseAndKeepsTheOldFile) {
     EXPECT_FALSE(refused);
     EXPECT_NE(refused.Error.find("'Far future'"), std::string::npos) << refused.Error;
     EXPECT_EQ(ReadFile(Store->MainPath()), old);
-    EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"});
+    // Only the day's backup of the old file is new: no part of the new file is left.
+    EXPECT_EQ(FolderEntries(Folder), (std::vector<std::string>{"QuorvantileLinks.qvd", "backups"}));
 }
 
 TEST_F(CollectionStoreTest, SaveThroughASymbolicLinkReplacesTheFileItNamesAndKeepsItsMode) {
@@ -437,7 +438,8 @@ TEST_F(CollectionStoreTest, AWriteThatFailsInTheMiddleOfTheFileKeepsTheOldOne) {
     EXPECT_FALSE(saved);
     EXPECT_NE(saved.Error.find(std::strerror(EFBIG)), std::string::npos) << saved.Error;
     EXPECT_EQ(ReadFile(Store->MainPath()), old);
-    EXPECT_EQ(FolderEntries(Folder), std::vector<std::string>{"QuorvantileLinks.qvd"});
+    // Only the day's backup of the old file is new: no part of the new file is left.
+    EXPECT_EQ(FolderEntries(Folder), (std::vector<std::string>{"QuorvantileLinks.qvd", "backups"}));
     EXPECT_EQ(collection.Hyperlinks.GetCount(), 12'000);
     EXPECT_TRUE(Store->Save(collection)) << "the same save goes through without the limit";
 }
