@@ -451,6 +451,70 @@ private Q_SLOTS:
         QCOMPARE(f.Saved(), QStringLiteral("Garden Garden:Spade"));
     }
 
+    void aCategoryDraggedOutOfTheRecycleBinCanOnlyBeMoved() {
+        CFiled f;
+        CKeyword* old = f.Fixture.Keyword("Old");
+        f.Fixture.Link("Pan", old);
+        f.Fixture.Keyword("Kitchen");
+        f.Window();
+        f.Select(Child(f.Tree().RootItem(), "Old"));
+        CDialogAnswerer answers({R::ResultYes});
+        f.Window().RunCommand(CommandId::Delete);
+        f.Select(f.Tree().RecycleBinItem());
+        f.SelectPath("Old", f.Tree().RecycleBinItem());
+        const QPoint kitchen = PointOf(f.Tree(), Child(f.Tree().RootItem(), "Kitchen"));
+        // Only a move is offered: Ctrl drops nothing.
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(), kitchen,
+             Qt::ControlModifier);
+        QCOMPARE(f.Saved(), QStringLiteral("Kitchen |Old |Old:Pan(deleted)"));
+        Drag(f.Tree(), PointOf(f.Tree(), f.Tree().FocusItem()), f.Tree(), kitchen);
+        // Nothing of it is left behind in the Recycle Bin.
+        QCOMPARE(f.Saved(), QStringLiteral("Kitchen Kitchen/Old Kitchen/Old:Pan"));
+        QCOMPARE(answers.Seen, QStringList{QStringLiteral("dialog214")});
+    }
+
+    void linksDroppedBackOnTheirOwnListAreOnlyCopied() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        CHyperlink* rake = f.Fixture.Link("Rake", garden);
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade});
+        CDialogAnswerer answers({R::ResultOk});
+        // A move onto the category the links are in is not offered: nothing is dropped.
+        Drag(f.List(), PointOf(f.List(), spade), f.List(), PointOf(f.List(), rake));
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden:Rake Garden:Spade"));
+        f.SelectLinks({spade});
+        Drag(f.List(), PointOf(f.List(), spade), f.List(), PointOf(f.List(), rake),
+             Qt::ControlModifier);
+        QCOMPARE(answers.Seen, QStringList{QStringLiteral("dialog208")});
+        QCOMPARE(f.Saved(), QStringLiteral("Garden Garden:Rake Garden:Spade Garden:Spade"));
+    }
+
+    void escapeDuringADragKeepsTheCut() {
+        CFiled f;
+        CKeyword* garden = f.Fixture.Keyword("Garden");
+        CHyperlink* spade = f.Fixture.Link("Spade", garden);
+        f.Fixture.Keyword("Shed");
+        f.Window();
+        f.SelectPath("Garden");
+        f.SelectLinks({spade});
+        f.Window().RunCommand(CommandId::Cut);
+        CHyperDragSource& drag = f.List().DragSource();
+        const QPoint from = PointOf(f.List(), spade);
+        drag.Press(from, false);
+        (void)drag.Move(from + QPoint(0, 12), Qt::NoModifier);
+        QVERIFY(drag.IsDragging());
+        QTest::keyClick(&f.List(), Qt::Key_Escape);
+        (void)drag.Release(from + QPoint(0, 12));
+        QVERIFY(f.Fixture.Doc.AreClipboardHyperlinksCut());
+        QCOMPARE(Names(f.Fixture.Doc.ClipboardHyperlinks()), QStringList{QStringLiteral("Spade")});
+        // Once the drag is over, Escape cancels the cut again.
+        QTest::keyClick(&f.List(), Qt::Key_Escape);
+        QVERIFY(f.Fixture.Doc.ClipboardHyperlinks().IsEmpty());
+    }
+
     void aRightClickSelectsWhatItPointsAt() {
         CFiled f;
         CKeyword* garden = f.Fixture.Keyword("Garden");
