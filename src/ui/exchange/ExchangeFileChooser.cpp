@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStringList>
 
 namespace qv {
@@ -52,14 +53,36 @@ std::optional<QString> CExchangeFileChooser::OpenFile(QWidget* parent,
 
 std::optional<QString> CExchangeFileChooser::SaveFile(QWidget* parent,
                                                       const CExchangeFormat& format) {
-    // The desktop's dialog asks before a file is overwritten.
+    for (;;) {
+        const std::optional<QString> chosen = ChooseSaveName(parent, format);
+        if (!chosen) {
+            return std::nullopt;
+        }
+        // The desktop's dialog asked before replacing the file as it was named there; with the
+        // extension added it names another file, which may be there too.
+        const QString path = WithExtension(*chosen, format);
+        if (path == *chosen || !QFileInfo::exists(path) || ConfirmReplace(parent, path)) {
+            return path;
+        }
+    }
+}
+
+std::optional<QString> CExchangeFileChooser::ChooseSaveName(QWidget* parent,
+                                                            const CExchangeFormat& format) {
     const QString path = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Save As"),
         QDir::home().filePath(QString::fromUtf8(format.DefaultFileName)), QtFilter(format.Filter));
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    return WithExtension(path, format);
+    return path;
+}
+
+bool CExchangeFileChooser::ConfirmReplace(QWidget* parent, const QString& path) {
+    return QMessageBox::question(parent, QStringLiteral("Save As"),
+                                 QStringLiteral("The file '%1' already exists. Do you want to "
+                                                "replace it?")
+                                     .arg(QDir::toNativeSeparators(path))) == QMessageBox::Yes;
 }
 
 } // namespace qv

@@ -27,6 +27,13 @@ public:
     [[nodiscard]] static QString QtFilter(const char* filter);
     // A chosen name without an extension gets the format's.
     [[nodiscard]] static QString WithExtension(const QString& path, const CExchangeFormat& format);
+
+protected:
+    // The name chosen in the desktop's Save dialog, as the user gave it; nullopt: cancelled.
+    [[nodiscard]] virtual std::optional<QString> ChooseSaveName(QWidget* parent,
+                                                                const CExchangeFormat& format);
+    // Whether the file at path, which exists, may be replaced.
+    [[nodiscard]] virtual bool ConfirmReplace(QWidget* parent, const QString& path);
 };
 
 } // namespace qv

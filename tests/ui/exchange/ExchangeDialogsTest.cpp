@@ -48,6 +48,33 @@ namespace qv {
 
 namespace {
 
+// The Save dialog's names from a script, with the question about replacing a file recorded
+// and answered from a script too.
+class CScriptedSaveNames : public CExchangeFileChooser {
+public:
+    std::deque<std::optional<QString>> Names;
+    std::deque<bool> Replace;
+    QStringList Asked;
+
+protected:
+    std::optional<QString> ChooseSaveName(QWidget*, const CExchangeFormat&) override {
+        if (Names.empty()) {
+            return std::nullopt;
+        }
+        std::optional<QString> name = Names.front();
+        Names.pop_front();
+        return name;
+    }
+    bool ConfirmReplace(QWidget*, const QString& path) override {
+        Asked << path;
+        const bool yes = !Replace.empty() && Replace.front();
+        if (!Replace.empty()) {
+            Replace.pop_front();
+        }
+        return yes;
+    }
+};
+
 // File dialogs that answer from a script and record what they were opened for.
 class CScriptedFiles : public CExchangeFileChooser {
 public:
@@ -305,6 +332,35 @@ private Q_SLOTS:
         QCOMPARE(CExchangeFileChooser::WithExtension(QStringLiteral("/x/links.txt"),
                                                      *FindExchangeFormat("opera")),
                  QStringLiteral("/x/links.txt"));
+    }
+
+    void anExtensionAddedToTheSavedNameAsksBeforeReplacingThatFile() {
+        const QString dir = Temp->path();
+        QFile existing(dir + QStringLiteral("/links.htm"));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.close();
+        const CExchangeFormat& html = *FindExchangeFormat("html");
+        struct CCase {
+            std::deque<std::optional<QString>> Names;
+            std::deque<bool> Replace;
+            std::optional<QString> Result;
+            QStringList Asked;
+        } cases[] = {
+            // No: the Save dialog comes again.
+            {{dir + "/links", dir + "/other"}, {false}, dir + "/other.htm", {dir + "/links.htm"}},
+            {{dir + "/links"}, {true}, dir + "/links.htm", {dir + "/links.htm"}},
+            {{dir + "/links", std::nullopt}, {false}, std::nullopt, {dir + "/links.htm"}},
+            // The dialog itself asked about a name with its extension, or nothing is there.
+            {{dir + "/links.htm"}, {}, dir + "/links.htm", {}},
+            {{dir + "/new"}, {}, dir + "/new.htm", {}},
+        };
+        for (const CCase& test : cases) {
+            CScriptedSaveNames files;
+            files.Names = test.Names;
+            files.Replace = test.Replace;
+            QCOMPARE(files.SaveFile(nullptr, html), test.Result);
+            QCOMPARE(files.Asked, test.Asked);
+        }
     }
 
     void existingLinkQuestionsAnswer() {
