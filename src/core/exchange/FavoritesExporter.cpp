@@ -157,7 +157,11 @@ bool CFavoritesExporter::ExportShortcutFile(const std::string& folder, const CHy
     }
     if (kind == EKind::File) {
         const std::string existing = ReadShortcutFileAddress(path);
-        if (EqualsNoCase(existing, link.Address)) {
+        // Compared with what the link's own file gives back: a file holds its address on one
+        // line, read without blanks or quotation marks around it.
+        const std::string written =
+            ReadShortcutAddress(SetShortcutAddress({}, link.Address), false);
+        if (EqualsNoCase(existing, written)) {
             ++Count;
             return true;
         }

@@ -199,6 +199,21 @@ TEST_F(FavoritesTest, LinksWhoseNamesShareAFileNameAreAllExported) {
     }
 }
 
+TEST_F(FavoritesTest, ExportingAgainFindsItsOwnFilesWhateverTheAddressLooksLike) {
+    BuildCollection(Doc, "C[Blank(u) Break(u) Quoted(u) Plain(u)]");
+    FindLink(Doc, "Blank")->Address = " http://blank.example/ ";
+    FindLink(Doc, "Break")->Address = "http://break.example/\r\nmore";
+    FindLink(Doc, "Quoted")->Address = "\"http://quoted.example/\"";
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Prompts.Asked.clear();
+        EXPECT_TRUE(Export.ExportFavorites("Q", Temp.Path));
+        EXPECT_TRUE(Questions.Asked.empty());
+        EXPECT_EQ(Prompts.AskedTexts(),
+                  std::vector<std::string>{"4 links have been exported successfully."});
+    }
+}
+
 TEST_F(FavoritesTest, LinksWhoseNamesBeginWithADotComeBack) {
     BuildCollection(Doc, "C['.NET Blog'(http://1) '. blank'(http://2) '...'(http://3)]");
     EXPECT_TRUE(Export.ExportFavorites("Q", Temp.Path));
