@@ -198,8 +198,9 @@ CBranchMap CCategoryEditor::SideOf(bool live) const {
 void CCategoryEditor::Refuse(int stringId) const {
     CMessage message;
     message.Text = std::string(LoadString(stringId));
+    // A plain message box, as the pane's other refusals.
     message.Buttons = EButtons::Ok;
-    message.Icon = EIcon::Warning;
+    message.Icon = EIcon::None;
     message.HelpId = stringId;
     Doc.Prompts().ShowMessage(message);
 }

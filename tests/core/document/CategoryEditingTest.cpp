@@ -46,6 +46,7 @@ TEST_P(RefusedMoveTest, TellsWhyAndChangesNothing) {
     EXPECT_EQ(Prompts.Asked[0].Text, LoadString(c.Message));
     EXPECT_EQ(Prompts.Asked[0].HelpId, c.Message);
     EXPECT_EQ(Prompts.Asked[0].Buttons, EButtons::Ok);
+    EXPECT_EQ(Prompts.Asked[0].Icon, EIcon::None);
 }
 
 INSTANTIATE_TEST_SUITE_P(
