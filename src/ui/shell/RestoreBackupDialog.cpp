@@ -31,6 +31,9 @@ CRestoreBackupDialog::CRestoreBackupDialog(std::vector<CBackupInfo> backups,
     Rows->setRootIsDecorated(false);
     Rows->setHeaderLabels(
         {QStringLiteral("Date"), QStringLiteral("Links"), QStringLiteral("Categories"), QString()});
+    // The counts stand right-aligned under headings aligned with them.
+    Rows->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    Rows->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     for (const CBackupInfo& backup : Backups) {
         auto* row = new QTreeWidgetItem(Rows);
         row->setText(0, QString::fromStdString(backup.Date));
