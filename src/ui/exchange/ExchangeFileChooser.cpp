@@ -53,8 +53,9 @@ std::optional<QString> CExchangeFileChooser::OpenFile(QWidget* parent,
 
 std::optional<QString> CExchangeFileChooser::SaveFile(QWidget* parent,
                                                       const CExchangeFormat& format) {
+    QString start;
     for (;;) {
-        const std::optional<QString> chosen = ChooseSaveName(parent, format);
+        const std::optional<QString> chosen = ChooseSaveName(parent, format, start);
         if (!chosen) {
             return std::nullopt;
         }
@@ -64,14 +65,17 @@ std::optional<QString> CExchangeFileChooser::SaveFile(QWidget* parent,
         if (path == *chosen || !QFileInfo::exists(path) || ConfirmReplace(parent, path)) {
             return path;
         }
+        start = path;
     }
 }
 
 std::optional<QString> CExchangeFileChooser::ChooseSaveName(QWidget* parent,
-                                                            const CExchangeFormat& format) {
+                                                            const CExchangeFormat& format,
+                                                            const QString& start) {
     const QString path = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Save As"),
-        QDir::home().filePath(QString::fromUtf8(format.DefaultFileName)), QtFilter(format.Filter));
+        start.isEmpty() ? QDir::home().filePath(QString::fromUtf8(format.DefaultFileName)) : start,
+        QtFilter(format.Filter));
     if (path.isEmpty()) {
         return std::nullopt;
     }

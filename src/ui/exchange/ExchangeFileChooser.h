@@ -30,8 +30,9 @@ public:
 
 protected:
     // The name chosen in the desktop's Save dialog, as the user gave it; nullopt: cancelled.
-    [[nodiscard]] virtual std::optional<QString> ChooseSaveName(QWidget* parent,
-                                                                const CExchangeFormat& format);
+    // The dialog starts at start, or at the format's file name in the home folder.
+    [[nodiscard]] virtual std::optional<QString>
+    ChooseSaveName(QWidget* parent, const CExchangeFormat& format, const QString& start);
     // Whether the file at path, which exists, may be replaced.
     [[nodiscard]] virtual bool ConfirmReplace(QWidget* parent, const QString& path);
 };

@@ -55,9 +55,12 @@ public:
     std::deque<std::optional<QString>> Names;
     std::deque<bool> Replace;
     QStringList Asked;
+    QStringList Starts;
 
 protected:
-    std::optional<QString> ChooseSaveName(QWidget*, const CExchangeFormat&) override {
+    std::optional<QString> ChooseSaveName(QWidget*, const CExchangeFormat&,
+                                          const QString& start) override {
+        Starts << start;
         if (Names.empty()) {
             return std::nullopt;
         }
@@ -360,6 +363,9 @@ private Q_SLOTS:
             files.Replace = test.Replace;
             QCOMPARE(files.SaveFile(nullptr, html), test.Result);
             QCOMPARE(files.Asked, test.Asked);
+            // After a No the dialog opens again at the name it gave.
+            QCOMPARE(files.Starts.value(1, QStringLiteral("none")),
+                     test.Names.size() > 1 ? dir + "/links.htm" : QStringLiteral("none"));
         }
     }
 
