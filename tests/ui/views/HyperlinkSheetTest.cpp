@@ -78,6 +78,8 @@ private Q_SLOTS:
     void renamingOnlyTheCaseAsksNothing();
     void existingLinksReopenOnTheLastPage();
     void doubleClickAndAltEnterOpenProperties();
+    void altWithEitherEnterKeyOpensProperties_data();
+    void altWithEitherEnterKeyOpensProperties();
     void addressFromOutsideIsFilledIn();
     void commentFieldLeavesEnterAndTabToTheDialog();
 };
@@ -440,6 +442,37 @@ void HyperlinkSheetTest::doubleClickAndAltEnterOpenProperties() {
     pane.setFocus();
     properties->trigger();
     QCOMPARE(opened, 2);
+}
+
+void HyperlinkSheetTest::altWithEitherEnterKeyOpensProperties_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("Enter of the number pad")
+        << int(Qt::Key_Enter) << (Qt::AltModifier | Qt::KeypadModifier);
+}
+
+void HyperlinkSheetTest::altWithEitherEnterKeyOpensProperties() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    CSheetFixture fixture;
+    CKeyword* garden = fixture.Keyword("Garden");
+    CHyperlink* spade = fixture.Link("Spade", garden, "http://spade.example");
+    fixture.Select(garden);
+    CMainFrame& frame = fixture.Window();
+    frame.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&frame));
+    CHyperlinkView& pane = frame.HyperlinkView();
+    pane.SelectRow(spade);
+    pane.setFocus();
+    frame.UpdateCommandUI();
+    int opened = 0;
+    WhenModal<CHyperlinkPropertySheet>(this, [&](CHyperlinkPropertySheet& sheet) {
+        ++opened;
+        sheet.reject();
+    });
+    QTest::keyClick(&pane, static_cast<Qt::Key>(key), modifiers);
+    QCOMPARE(opened, 1);
 }
 
 void HyperlinkSheetTest::addressFromOutsideIsFilledIn() {
