@@ -134,14 +134,17 @@ void CHyperControl::paintEvent(QPaintEvent* event) {
 }
 
 void CHyperControl::wheelEvent(QWheelEvent* event) {
-    const int delta = event->angleDelta().y();
-    if (!HasVerticalBar() || delta == 0) {
+    const int turn = event->angleDelta().y();
+    if (!HasVerticalBar() || turn == 0) {
         event->ignore();
         return;
     }
+    event->accept();
+    const int delta = TakeWholeNotches(m_wheelPending, turn);
+    if (delta == 0)
+        return;
     const int lines = std::max(1, QApplication::wheelScrollLines());
     ScrollBy(0, WheelDisplacement(delta, m_lineSize.height(), m_pageSize.height(), lines));
-    event->accept();
 }
 
 void CHyperControl::resizeEvent(QResizeEvent* event) {

@@ -73,6 +73,7 @@ private:
     QSize m_totalSize{0, 0};
     QSize m_pageSize{0, 0};
     QSize m_lineSize{12, 12};
+    int m_wheelPending = 0; // parts of a wheel notch not scrolled yet
 };
 
 } // namespace qv

@@ -231,15 +231,18 @@ void CHyperView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CHyperView::wheelEvent(QWheelEvent* event) {
-    const int delta = event->angleDelta().y();
-    if (delta == 0) {
+    const int turn = event->angleDelta().y();
+    if (turn == 0) {
         event->ignore();
         return;
     }
+    event->accept();
+    const int delta = TakeWholeNotches(m_wheelPending, turn);
+    if (delta == 0)
+        return;
     const int lines = std::max(1, QApplication::wheelScrollLines());
     const int dy = WheelDisplacement(delta, m_lineSize.height(), m_pageSize.height(), lines);
     verticalScrollBar()->setValue(verticalScrollBar()->value() + dy);
-    event->accept();
 }
 
 void CHyperView::resizeEvent(QResizeEvent* event) {

@@ -101,7 +101,8 @@ private:
     QSize m_totalSize{1, 1};
     QSize m_pageSize{0, 0};
     QSize m_lineSize{12, 12};
-    int m_scrollBatch = 0; // while ScrollTo moves both bars, OnScrolled waits for the end
+    int m_scrollBatch = 0;  // while ScrollTo moves both bars, OnScrolled waits for the end
+    int m_wheelPending = 0; // parts of a wheel notch not scrolled yet
 };
 
 } // namespace qv

@@ -11,4 +11,14 @@ int WheelDisplacement(int delta, int lineHeight, int pageHeight, int linesPerNot
     return std::min(lines * lineHeight, pageHeight);
 }
 
+int TakeWholeNotches(int& pending, int delta) {
+    constexpr int notch = 120;
+    if ((pending < 0 && delta > 0) || (pending > 0 && delta < 0))
+        pending = 0;
+    pending += delta;
+    const int whole = pending / notch * notch;
+    pending -= whole;
+    return whole;
+}
+
 } // namespace qv

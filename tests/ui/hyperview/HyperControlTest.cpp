@@ -4,6 +4,7 @@
 #include "ui/hyperview/HyperListControl.h"
 #include "ui/hyperview/HyperTextControl.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void listItemsAreSorted();
     void scrollToTheRightEnd();
     void linkClickNeedsReleaseOnTheLink();
+    void partsOfAWheelNotchAddUp();
 };
 
 void HyperControlTest::tallContentGainsAVerticalBarAndReflows() {
@@ -155,6 +157,36 @@ void HyperControlTest::linkClickNeedsReleaseOnTheLink() {
     QCOMPARE(control.Log, QStringList{"clicked 7 home"});
     QTest::mouseMove(port, on);
     QCOMPARE(control.HotElement(), control.Elements().front().get());
+}
+
+void HyperControlTest::partsOfAWheelNotchAddUp() {
+    const int lines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(3);
+    CHyperTextControl control;
+    control.resize(300, 120);
+    control.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&control));
+    control.FitLayoutToClient();
+    for (int i = 0; i < 20; ++i) {
+        control.AddText(kParagraph, kFlagWrap);
+        control.NewLine();
+    }
+    control.UpdateView();
+    QVERIFY(control.HasVerticalBar());
+    control.ScrollTo(0, 200);
+    const auto turn = [&](int delta) {
+        const QPointF inside(20, 20);
+        QWheelEvent wheel(inside, control.viewport()->mapToGlobal(inside), QPoint(),
+                          QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(control.viewport(), &wheel);
+    };
+    // A touchpad's small turns up: three lines once they make a notch, not a page each.
+    turn(40);
+    turn(40);
+    QCOMPARE(control.GetScrollPosition().y(), 200);
+    turn(40);
+    QCOMPARE(control.GetScrollPosition().y(), 200 - 36);
+    QApplication::setWheelScrollLines(lines);
 }
 
 QTEST_MAIN(HyperControlTest)

@@ -5,6 +5,7 @@
 #include "ui/hyperview/HyperEditElement.h"
 #include "ui/hyperview/HyperLinkElement.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void clickNeedsPressAndReleaseOnTheSameLink();
     void hotLinkFollowsTheMouseAndLeavesWithTimer10();
     void arrowKeysLeftAndRightDoNotScroll();
+    void wheelScrollsByWholeNotches_data();
+    void wheelScrollsByWholeNotches();
     void toolkitViewLookup();
     void tabStripDropTargetLooksOnlyAtX();
 
@@ -216,6 +219,50 @@ void HyperTextViewTest::arrowKeysLeftAndRightDoNotScroll() {
     QCOMPARE(view.ScrollPosition().y(), view.verticalScrollBar()->maximum());
     QTest::keyClick(&view, Qt::Key_Home);
     QCOMPARE(view.ScrollPosition().y(), 0);
+}
+
+void HyperTextViewTest::wheelScrollsByWholeNotches_data() {
+    // Turns of the wheel, 120 a notch, positive away from the user; the lines a notch is worth
+    // on the desktop; how far the view moves from the middle of its text (a page is the client
+    // height less one line).
+    QTest::addColumn<QList<int>>("turns");
+    QTest::addColumn<int>("linesPerNotch");
+    QTest::addColumn<int>("moved");
+    const int page = 300 - 12;
+    QTest::newRow("a notch down") << QList<int>{-120} << 3 << 36;
+    QTest::newRow("a notch up") << QList<int>{120} << 3 << -36;
+    QTest::newRow("many notches down go a page at most") << QList<int>{-1200} << 3 << page;
+    QTest::newRow("a notch up at one line a notch goes a page") << QList<int>{120} << 1 << -page;
+    // A touchpad or a free-spinning wheel turns by parts of a notch.
+    QTest::newRow("parts of a notch down") << QList<int>{-40, -40, -40} << 3 << 36;
+    QTest::newRow("parts of a notch up") << QList<int>{40, 40, 40} << 3 << -36;
+    QTest::newRow("small parts up") << QList<int>{24, 24, 24, 24, 24} << 3 << -36;
+    QTest::newRow("less than a notch waits") << QList<int>{-60} << 3 << 0;
+    QTest::newRow("turning back drops what waited") << QList<int>{-60, 60} << 3 << 0;
+}
+
+void HyperTextViewTest::wheelScrollsByWholeNotches() {
+    QFETCH(QList<int>, turns);
+    QFETCH(int, linesPerNotch);
+    QFETCH(int, moved);
+    const int lines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(linesPerNotch);
+    CHyperTextView& view = *m_view;
+    for (int i = 0; i < 200; ++i) {
+        view.NewLine();
+        view.AddText(QStringLiteral("line"), 0);
+    }
+    view.UpdateView();
+    view.ScrollTo(0, 1000);
+    QCOMPARE(view.ScrollPosition().y(), 1000);
+    const QPointF inside(50, 50);
+    for (const int turn : turns) {
+        QWheelEvent wheel(inside, view.viewport()->mapToGlobal(inside), QPoint(), QPoint(0, turn),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view.viewport(), &wheel);
+    }
+    QApplication::setWheelScrollLines(lines);
+    QCOMPARE(view.ScrollPosition().y(), 1000 + moved);
 }
 
 void HyperTextViewTest::toolkitViewLookup() {
