@@ -15,9 +15,11 @@
 #include "ui/views/KeywordView.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
@@ -129,6 +131,36 @@ private Q_SLOTS:
             QVERIFY2(frame.Action(info.Id) != nullptr, qPrintable(info.MenuText));
         }
         QCOMPARE(frame.menuBar()->actions().size(), 6);
+    }
+
+    void titleAndStatusBar() {
+        CWindowFixture fixture;
+        CMainFrame& frame = fixture.Window();
+        // The program's name alone: no document name is shown.
+        QCOMPARE(frame.windowTitle(), QStringLiteral("Quorvantile"));
+        QStatusBar* bar = frame.statusBar();
+        QVERIFY(bar->isVisible());
+        QCOMPARE(bar->currentMessage(), QStringLiteral(" "));
+        // The lock-key panes stand at the right, in this order.
+        QList<const QLabel*> panes;
+        for (const QLabel* label : bar->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().trimmed().isEmpty())
+                panes << label;
+        }
+        std::sort(panes.begin(), panes.end(),
+                  [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
+        QStringList texts;
+        for (const QLabel* label : panes)
+            texts << label->text();
+        QCOMPARE(texts, (QStringList{"CAP", "NUM", "SCRL"}));
+        QVERIFY(panes.last()->geometry().right() > bar->width() / 2);
+        // The View menu's Status Bar command hides and shows it.
+        frame.RunCommand(CommandId::ToggleStatusBar);
+        QVERIFY(bar->isHidden());
+        QVERIFY(!frame.Action(CommandId::ToggleStatusBar)->isChecked());
+        frame.RunCommand(CommandId::ToggleStatusBar);
+        QVERIFY(!bar->isHidden());
+        QVERIFY(frame.Action(CommandId::ToggleStatusBar)->isChecked());
     }
 
     void toolbarButtonWidths() {
