@@ -202,6 +202,12 @@ void CHyperView::paintEvent(QPaintEvent* event) {
 }
 
 void CHyperView::keyPressEvent(QKeyEvent* event) {
+    // Keys held with Alt belong to the menus and the commands (Alt+Home is Locate); one whose
+    // command is off does nothing here either.
+    if (event->modifiers().testFlag(Qt::AltModifier)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
     QScrollBar* v = verticalScrollBar();
     switch (event->key()) {
     case Qt::Key_Down:

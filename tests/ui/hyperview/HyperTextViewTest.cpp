@@ -54,6 +54,7 @@ private Q_SLOTS:
     void clickNeedsPressAndReleaseOnTheSameLink();
     void hotLinkFollowsTheMouseAndLeavesWithTimer10();
     void arrowKeysLeftAndRightDoNotScroll();
+    void keysWithAltDoNotScroll();
     void wheelScrollsByWholeNotches_data();
     void wheelScrollsByWholeNotches();
     void toolkitViewLookup();
@@ -219,6 +220,28 @@ void HyperTextViewTest::arrowKeysLeftAndRightDoNotScroll() {
     QCOMPARE(view.ScrollPosition().y(), view.verticalScrollBar()->maximum());
     QTest::keyClick(&view, Qt::Key_Home);
     QCOMPARE(view.ScrollPosition().y(), 0);
+}
+
+void HyperTextViewTest::keysWithAltDoNotScroll() {
+    // With Alt the keys belong to the menus and commands (Alt+Home is Locate), even when
+    // their command is off.
+    CHyperTextView& view = *m_view;
+    for (int i = 0; i < 200; ++i) {
+        view.NewLine();
+        view.AddText(QStringLiteral("line"), 0);
+    }
+    view.UpdateView();
+    view.ScrollTo(0, 600);
+    for (const Qt::Key key :
+         {Qt::Key_Home, Qt::Key_End, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp}) {
+        QTest::keyClick(&view, key, Qt::AltModifier);
+        QCOMPARE(view.ScrollPosition().y(), 600);
+    }
+    // Ctrl and Shift do not change what the keys do.
+    QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(view.ScrollPosition().y(), 0);
+    QTest::keyClick(&view, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(view.ScrollPosition().y(), 12);
 }
 
 void HyperTextViewTest::wheelScrollsByWholeNotches_data() {
