@@ -11,6 +11,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
+#include <unordered_map>
+#include <vector>
+
 namespace qv {
 
 CHyperlinkEdits::CHyperlinkEdits(CHyperlinkView& view, CQuorvantileDoc& document,
@@ -72,10 +75,22 @@ void CHyperlinkEdits::ShowFiled(const std::vector<CHyperlink*>& filed) {
     View.Restoring = true;
     View.SelectOnly(nullptr);
     const CShownLinks shown(Doc);
+    // The rows are looked up by link in a table made once: searching the rows for each of
+    // thousands of pasted links took seconds.
+    std::unordered_map<const CHyperlink*, CHyperListItem*> rows;
+    for (const auto& item : View.Items()) {
+        if (item->Data != nullptr) {
+            rows.emplace(static_cast<const CHyperlink*>(item->Data), item.get());
+        }
+    }
+    bool rowsAdded = false;
+    std::vector<const CHyperlink*> toSelect;
     for (CHyperlink* link : filed) {
-        CHyperListItem* row = View.RowOf(link);
+        const auto found = rows.find(link);
+        CHyperListItem* row = found != rows.end() ? found->second : nullptr;
         if (!shown.Shows(*link)) {
             if (row != nullptr) {
+                rows.erase(found);
                 View.DeleteItem(row);
             }
             continue;
@@ -83,12 +98,20 @@ void CHyperlinkEdits::ShowFiled(const std::vector<CHyperlink*>& filed) {
         if (row != nullptr) {
             View.RebuildRow(*link);
         } else {
-            View.AddRow(*link);
-            View.EndItemUpdate();
+            row = View.AddRow(*link);
+            rows.emplace(link, row);
+            rowsAdded = true;
         }
-        if (CHyperListItem* shownRow = View.RowOf(link);
-            shownRow != nullptr && !shownRow->Selected) {
-            View.ToggleSelect(shownRow);
+        toSelect.push_back(link);
+    }
+    // The added rows are laid out and the last one scrolled into view once, after all of them,
+    // and only then selected: selecting a row measures the rows above it.
+    if (rowsAdded) {
+        View.EndItemUpdate();
+    }
+    for (const CHyperlink* link : toSelect) {
+        if (const auto found = rows.find(link); found != rows.end() && !found->second->Selected) {
+            View.ToggleSelect(found->second);
         }
     }
     View.Restoring = false;

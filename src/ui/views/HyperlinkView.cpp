@@ -124,9 +124,10 @@ void CHyperlinkView::AddHeader(const QString& text) {
     MoveBy(1, 0);
 }
 
-void CHyperlinkView::AddRow(CHyperlink& link) {
-    AddItem(&link);
+CHyperListItem* CHyperlinkView::AddRow(CHyperlink& link) {
+    CHyperListItem* row = AddItem(&link);
     CHyperlinkRow(*this, Document.DisplaySettings()).Fill(link);
+    return row;
 }
 
 void CHyperlinkView::AddRows(const std::vector<CHyperlink*>& links) {

@@ -98,7 +98,7 @@ private:
     [[nodiscard]] CHyperlinkEdits Edits();
     void Show();
     void AddHeader(const QString& text);
-    void AddRow(CHyperlink& link);
+    CHyperListItem* AddRow(CHyperlink& link);
     // Rows for links already in the sort order, appended; each row is written when it comes
     // near the screen.
     void AddRows(const std::vector<CHyperlink*>& links);
