@@ -19,10 +19,20 @@ bool CHyperListControl::CompareItems(void*, void*) {
 CHyperListItem& CHyperListControl::AddItem(void* itemData) {
     auto item = std::make_unique<CHyperListItem>(itemData);
     CHyperListItem& added = *item;
-    const auto before = std::find_if(m_items.begin(), m_items.end(), [&](const auto& existing) {
-        return CompareItems(existing->Data, itemData);
-    });
-    m_items.insert(before, std::move(item));
+    // The row goes before the first row the derived control wants after it. The rows are kept
+    // in that order, so the answers are false up to some row and true from there on: a binary
+    // search finds the place in log n comparisons, and rows that come in order already are
+    // appended after one comparison with the last row. Asking every row took most of a minute
+    // for a list of thousands of links.
+    if (m_items.empty() || !CompareItems(m_items.back()->Data, itemData)) {
+        m_items.push_back(std::move(item));
+    } else {
+        const auto before =
+            std::partition_point(m_items.begin(), m_items.end(), [&](const auto& existing) {
+                return !CompareItems(existing->Data, itemData);
+            });
+        m_items.insert(before, std::move(item));
+    }
     m_current = &added;
     m_flow.Reset(0, 0);
     return added;
