@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 
 namespace qv {
 
@@ -380,6 +381,25 @@ void CHyperListBaseView::DeleteItem(CHyperListItem* item) {
     owned.reset();
     UpdateScrollSizes();
     ItemRemoved(wasSelected);
+}
+
+void CHyperListBaseView::DeleteItems(const std::vector<CHyperListItem*>& items) {
+    std::unordered_set<const CHyperListItem*> going;
+    bool selectedGone = false;
+    for (CHyperListItem* item : items) {
+        if (item == nullptr || !going.insert(item).second)
+            continue;
+        selectedGone = selectedGone || item->Selected;
+        ForgetElementsOf(*item);
+        ForgetItem(*item);
+    }
+    if (going.empty())
+        return;
+    std::erase_if(m_items, [&](const auto& item) { return going.count(item.get()) != 0; });
+    m_walkValid = false;
+    InvalidateAll();
+    UpdateScrollSizes();
+    ItemRemoved(selectedGone);
 }
 
 void CHyperListBaseView::DeleteAllItems() {

@@ -62,6 +62,9 @@ public:
     // After a row was rebuilt: repaint from it down and bring it into view.
     void EndItemUpdate();
     void DeleteItem(CHyperListItem* item);
+    // Deletes the rows at once, as DeleteItem one by one would, but measuring the list and
+    // telling of a changed selection only once.
+    void DeleteItems(const std::vector<CHyperListItem*>& items);
     virtual void DeleteAllItems();
 
     // ---- queries ----

@@ -46,10 +46,22 @@ void CHyperlinkEdits::Drop(const CHyperlinkList& links, bool onList, bool copy) 
 }
 
 void CHyperlinkEdits::Apply(const CLinkEditReport& report) {
-    for (const CHyperlink* link : report.Deleted) {
-        if (CHyperListItem* row = View.RowOf(link)) {
-            View.DeleteItem(row);
+    if (!report.Deleted.empty()) {
+        // The rows go together: one by one, each looked up and the list measured again after
+        // each, deleting thousands of links took seconds.
+        std::unordered_map<const CHyperlink*, CHyperListItem*> rows;
+        for (const auto& item : View.Items()) {
+            if (item->Data != nullptr) {
+                rows.emplace(static_cast<const CHyperlink*>(item->Data), item.get());
+            }
         }
+        std::vector<CHyperListItem*> going;
+        for (const CHyperlink* link : report.Deleted) {
+            if (const auto found = rows.find(link); found != rows.end()) {
+                going.push_back(found->second);
+            }
+        }
+        View.DeleteItems(going);
     }
     if (!report.PurgedKeywords.empty()) {
         CHintObject removed;

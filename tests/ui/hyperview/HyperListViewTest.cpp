@@ -539,6 +539,28 @@ private Q_SLOTS:
         QVERIFY(list.Items().empty());
     }
 
+    void deletingSeveralRowsForgetsThemAndTellsOfTheSelectionOnce() {
+        CTestList list;
+        FillFive(list);
+        Click(list, OnIcon(list, 1));
+        Click(list, OnIcon(list, 3), Qt::ControlModifier);
+        list.TrackHotElement(OnLink(list, 3));
+        list.Log.clear();
+        // A row named twice and a null row are passed over.
+        list.DeleteItems({list.Row(3), list.Row(0), list.Row(3), nullptr});
+        QCOMPARE(list.Log, QStringList{QStringLiteral("sel[r1]")});
+        QCOMPARE(list.Order(), QStringLiteral("r1 r2 r4"));
+        QCOMPARE(list.FocusItem(), nullptr);
+        QCOMPARE(list.AnchorItem(), nullptr);
+        QCOMPARE(list.HotElement(), nullptr);
+        // The rows left are measured again: they follow each other from the top.
+        QCOMPARE(list.GetItemRect(list.Row(1)).Top, list.GetItemRect(list.Row(0)).Bottom);
+        list.DeleteItems({list.Row(2)}); // not selected: no notification
+        QCOMPARE(list.Log.size(), 1);
+        list.DeleteItems({});
+        QCOMPARE(list.Order(), QStringLiteral("r1 r2"));
+    }
+
     void dropTargetPicksTheRowByHeight() {
         CTestList list;
         list.SetItemSpacing(6);
