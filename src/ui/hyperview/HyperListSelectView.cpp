@@ -140,6 +140,25 @@ void CHyperListSelectView::ToggleSelect(CHyperListItem* item) {
     m_anchorItem = IndexOf(item) >= 0 ? item : nullptr;
 }
 
+void CHyperListSelectView::SelectAlso(const std::vector<CHyperListItem*>& items) {
+    const auto toSelect = [](const CHyperListItem* item) {
+        return item != nullptr && !item->Selected;
+    };
+    if (std::none_of(items.begin(), items.end(), toSelect))
+        return;
+    BeginSelectionChange();
+    CHyperListItem* last = nullptr;
+    for (CHyperListItem* item : items) {
+        if (toSelect(item)) {
+            item->Selected = true;
+            last = item;
+        }
+    }
+    InvalidateAll();
+    EndSelectionChange(last);
+    m_anchorItem = IndexOf(last) >= 0 ? last : nullptr;
+}
+
 void CHyperListSelectView::SelectOnly(CHyperListItem* item) {
     BeginSelectionChange();
     CHyperListItem* first = nullptr;

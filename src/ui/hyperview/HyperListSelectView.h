@@ -29,6 +29,9 @@ public:
     // Ctrl toggles, Shift selects the range from the anchor, neither selects only this row.
     void SelectItem(CHyperListItem* item, bool ctrl, bool shift);
     void ToggleSelect(CHyperListItem* item);
+    // Selects the rows not selected yet, as ToggleSelect on each would, but brings only the
+    // last of them into view and tells of the change once.
+    void SelectAlso(const std::vector<CHyperListItem*>& items);
     void SelectOnly(CHyperListItem* item);
     void SelectRange(CHyperListItem* item);
     void SetFocusItem(CHyperListItem* item);

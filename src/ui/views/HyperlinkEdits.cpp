@@ -121,11 +121,13 @@ void CHyperlinkEdits::ShowFiled(const std::vector<CHyperlink*>& filed) {
     if (rowsAdded) {
         View.EndItemUpdate();
     }
+    std::vector<CHyperListItem*> selected;
     for (const CHyperlink* link : toSelect) {
-        if (const auto found = rows.find(link); found != rows.end() && !found->second->Selected) {
-            View.ToggleSelect(found->second);
+        if (const auto found = rows.find(link); found != rows.end()) {
+            selected.push_back(found->second);
         }
     }
+    View.CHyperListSelectView::SelectAlso(selected);
     View.Restoring = false;
     View.InvalidateAll();
 }

@@ -160,11 +160,7 @@ void CHyperlinkView::FullRefresh() {
     Restoring = true;
     Show();
     SelectOnly(nullptr);
-    for (CHyperlink* link : remembered) {
-        if (CHyperListItem* item = RowOf(link); item != nullptr && !item->Selected) {
-            ToggleSelect(item);
-        }
-    }
+    SelectAlso(remembered);
     if (CHyperListItem* item = RowOf(focus)) {
         SetFocusItem(item);
     }
@@ -189,6 +185,16 @@ void CHyperlinkView::RebuildRow(CHyperlink& link) {
 
 CHyperListItem* CHyperlinkView::RowOf(const CHyperlink* link) const {
     return link == nullptr ? nullptr : FindItem(link);
+}
+
+std::unordered_map<const CHyperlink*, CHyperListItem*> CHyperlinkView::RowsByLink() const {
+    std::unordered_map<const CHyperlink*, CHyperListItem*> rows;
+    for (const auto& item : Items()) {
+        if (item->Data != nullptr) {
+            rows.emplace(static_cast<const CHyperlink*>(item->Data), item.get());
+        }
+    }
+    return rows;
 }
 
 CHyperlinkList CHyperlinkView::ShownLinks() const {
@@ -221,11 +227,19 @@ void CHyperlinkView::SelectRow(CHyperlink* link) {
 
 void CHyperlinkView::SelectRows(const CHyperlinkList& links) {
     SelectOnly(nullptr);
-    for (CHyperlink* link : links) {
-        if (CHyperListItem* item = RowOf(link); item != nullptr && !item->Selected) {
-            ToggleSelect(item);
+    SelectAlso(links);
+}
+
+void CHyperlinkView::SelectAlso(const CHyperlinkList& links) {
+    // Thousands of links are selected again after Back: their rows are found in one table.
+    const auto rows = RowsByLink();
+    std::vector<CHyperListItem*> items;
+    for (const CHyperlink* link : links) {
+        if (const auto found = rows.find(link); found != rows.end()) {
+            items.push_back(found->second);
         }
     }
+    CHyperListSelectView::SelectAlso(items);
 }
 
 // ---- selection and scrolling reported to the document ----

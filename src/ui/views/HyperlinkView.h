@@ -7,6 +7,7 @@
 
 #include <QBasicTimer>
 
+#include <unordered_map>
 #include <vector>
 
 class QMimeData;
@@ -44,10 +45,15 @@ public:
     // Whether the "no entries found" line is shown.
     [[nodiscard]] bool ShowsNoEntriesFound() const { return NoEntries; }
     [[nodiscard]] CHyperListItem* RowOf(const CHyperlink* link) const;
+    // Every shown link's row (the first, should a link be shown twice), for finding the rows
+    // of many links without searching the rows for each.
+    [[nodiscard]] std::unordered_map<const CHyperlink*, CHyperListItem*> RowsByLink() const;
     // Selects a row as a click would (for the keyboard and for tests).
     void SelectRow(CHyperlink* link);
     // Selects exactly the rows of the links, as Ctrl-clicks from nothing would.
     void SelectRows(const CHyperlinkList& links);
+    // Selects the rows of the links as well, keeping those selected already.
+    void SelectAlso(const CHyperlinkList& links);
 
     // ---- CDocumentView ----
     void OnUpdate(CDocumentView* sender, EHint hint, const CHintObject& object) override;

@@ -561,6 +561,23 @@ private Q_SLOTS:
         QCOMPARE(list.Order(), QStringLiteral("r1 r2"));
     }
 
+    void selectingSeveralRowsMovesTheFocusToTheLastAndTellsOnce() {
+        CTestList list;
+        FillFive(list);
+        Click(list, OnIcon(list, 1));
+        list.Log.clear();
+        list.SelectAlso({list.Row(3), list.Row(1), nullptr, list.Row(0)});
+        QCOMPARE(list.Selected(), QStringLiteral("r0 r1 r3"));
+        QCOMPARE(list.Log, QStringList{QStringLiteral("sel[r0 r1 r3]")});
+        QCOMPARE(list.FocusItem(), list.Row(0));
+        QCOMPARE(list.AnchorItem(), list.Row(0));
+        // Rows selected already change nothing and are not told of.
+        list.SelectAlso({list.Row(1), list.Row(3)});
+        list.SelectAlso({});
+        QCOMPARE(list.Log.size(), 1);
+        QCOMPARE(list.FocusItem(), list.Row(0));
+    }
+
     void dropTargetPicksTheRowByHeight() {
         CTestList list;
         list.SetItemSpacing(6);
