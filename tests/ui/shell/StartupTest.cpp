@@ -68,6 +68,28 @@ private:
     QTimer Timer;
 };
 
+// A program folder of its own with an empty collection saved in it, and a profile that skips
+// the Welcome dialog: what the tests of the collection's file start the program on.
+struct CEmptyCollectionFolder {
+    CEmptyCollectionFolder() {
+        CCollection empty;
+        empty.StartupSelection.Reset();
+        Saved = Store.Save(empty).Ok;
+        Profile.SetInt("Settings", "Show Welcome Dialog", 0);
+    }
+    // The options that start the program on this folder.
+    [[nodiscard]] CStartOptions Options(CStartOptions options) {
+        options.ProgramFolder = Folder.path();
+        options.Profile = &Profile;
+        return options;
+    }
+
+    QTemporaryDir Folder;
+    CCollectionStore Store{Folder.path().toStdString()};
+    CMemoryProfile Profile;
+    bool Saved = false;
+};
+
 QByteArray Contents(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -161,18 +183,11 @@ private Q_SLOTS:
     // with the holder's process, and a second program (on another display, where the single
     // instance does not reach) says the collection is in use and ends with an error status.
     void theOpenCollectionIsLockedAgainstEveryOtherWriter() {
-        QTemporaryDir folder;
-        CCollectionStore store(folder.path().toStdString());
-        CCollection empty;
-        empty.StartupSelection.Reset();
-        QVERIFY(store.Save(empty).Ok);
-        const QString collection = QString::fromStdString(store.MainPath());
+        CEmptyCollectionFolder folder;
+        QVERIFY(folder.Saved);
+        const QString collection = QString::fromStdString(folder.Store.MainPath());
         const QByteArray before = Contents(collection);
-        CMemoryProfile profile;
-        profile.SetInt("Settings", "Show Welcome Dialog", 0);
-        CStartOptions options = Options();
-        options.ProgramFolder = folder.path();
-        options.Profile = &profile;
+        const CStartOptions options = folder.Options(Options());
         const QString html = QStringLiteral(QV_TEST_DATA "/exchange/chromium.html");
         const auto runQvtool = [&](QByteArray* errors) {
             QProcess qvtool;
@@ -208,8 +223,6 @@ private Q_SLOTS:
         QVERIFY(Contents(collection) != before);
     }
 
-    // A save that fails at closing is reported and ends the program with an error status;
-    // with nothing but the selection to keep, the program does not ask.
     // An address handed over by a later start opens New Link while the main window has no
     // dialog, even when the help window has one of its own open (each blocks only itself).
     void aNewLinkFromOutsideIsTakenWhileOnlyTheHelpWindowHasADialog() {
@@ -240,22 +253,16 @@ private Q_SLOTS:
         app.MainFrame()->close();
     }
 
+    // A save that fails at closing is reported and ends the program with an error status;
+    // with nothing but the selection to keep, the program does not ask.
     void aSaveThatFailsAtClosingEndsWithAnErrorStatus() {
-        QTemporaryDir folder;
-        CCollectionStore store(folder.path().toStdString());
-        CCollection empty;
-        empty.StartupSelection.Reset();
-        QVERIFY(store.Save(empty).Ok);
-        CMemoryProfile profile;
-        profile.SetInt("Settings", "Show Welcome Dialog", 0);
-        CStartOptions options = Options();
-        options.ProgramFolder = folder.path();
-        options.Profile = &profile;
-        CQuorvantileApp app(options);
+        CEmptyCollectionFolder folder;
+        QVERIFY(folder.Saved);
+        CQuorvantileApp app(folder.Options(Options()));
         QVERIFY(app.InitInstance());
         QCOMPARE(app.ExitStatus(), 0);
         // A folder stands where the save's new file goes, so the save at closing fails.
-        QVERIFY(QDir().mkpath(QString::fromStdString(SaveTemporaryPath(store.MainPath()))));
+        QVERIFY(QDir().mkpath(QString::fromStdString(SaveTemporaryPath(folder.Store.MainPath()))));
         CBoxAnswerer answers({QMessageBox::Ok, QMessageBox::No});
         QVERIFY(app.MainFrame()->close());
         QCOMPARE(app.ExitStatus(), 1);
@@ -274,19 +281,11 @@ private Q_SLOTS:
     }
     void aCloseThatCannotSaveAsksBeforeTheLinksAreLost() {
         QFETCH(bool, closeAnyway);
-        QTemporaryDir folder;
-        CCollectionStore store(folder.path().toStdString());
-        CCollection empty;
-        empty.StartupSelection.Reset();
-        QVERIFY(store.Save(empty).Ok);
-        CMemoryProfile profile;
-        profile.SetInt("Settings", "Show Welcome Dialog", 0);
-        CStartOptions options = Options();
-        options.ProgramFolder = folder.path();
-        options.Profile = &profile;
-        CQuorvantileApp app(options);
+        CEmptyCollectionFolder folder;
+        QVERIFY(folder.Saved);
+        CQuorvantileApp app(folder.Options(Options()));
         QVERIFY(app.InitInstance());
-        const QString obstacle = QString::fromStdString(SaveTemporaryPath(store.MainPath()));
+        const QString obstacle = QString::fromStdString(SaveTemporaryPath(folder.Store.MainPath()));
         QVERIFY(QDir().mkpath(obstacle));
         {
             CBoxAnswerer answers({QMessageBox::Ok});
@@ -304,7 +303,8 @@ private Q_SLOTS:
         std::string error;
         if (closeAnyway) {
             QCOMPARE(app.ExitStatus(), 1);
-            QVERIFY2(CCollectionBackups::Read(store.MainPath(), saved, error), error.c_str());
+            QVERIFY2(CCollectionBackups::Read(folder.Store.MainPath(), saved, error),
+                     error.c_str());
             QVERIFY(saved.Keywords.IsEmpty());
             return;
         }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QVERIFY(QDir().rmdir(obstacle));
         QVERIFY(app.MainFrame()->close());
         QCOMPARE(app.ExitStatus(), 0);
-        QVERIFY2(CCollectionBackups::Read(store.MainPath(), saved, error), error.c_str());
+        QVERIFY2(CCollectionBackups::Read(folder.Store.MainPath(), saved, error), error.c_str());
         QCOMPARE(saved.Keywords.GetCount(), std::size_t{1});
     }
 };
